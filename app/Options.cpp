@@ -1,0 +1,81 @@
+#include "app/Options.h"
+
+#include <charconv>
+
+namespace ww {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& value) {
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc{} && ptr == text.data() + text.size();
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return "Usage: whiskerwords [options]\n"
+           "\n"
+           "  --data-dir DIR     where the saved progress lives\n"
+           "                     (default $XDG_DATA_HOME/whiskerwords or ~/.local/share/whiskerwords)\n"
+           "  --config-dir DIR   where preferences and settings live\n"
+           "                     (default $XDG_CONFIG_HOME/whiskerwords or ~/.config/whiskerwords)\n"
+           "  --assets DIR       the game's content folder\n"
+           "  --seed N           fix the random choices for a repeatable run\n"
+           "  --headless         no window and no sound; the clock advances 1/30 s per frame\n"
+           "                     as fast as the machine goes\n"
+           "  --frames N         stop after N frames\n"
+           "  --script FILE      play the commands of FILE (see README: the driver)\n"
+           "  --store-url URL    the store page opened by the review prompt\n"
+           "  --clock-url URL    the web clock of the daily reward\n"
+           "  --help             show this text\n";
+}
+
+bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        return false;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--data-dir" || arg == "--config-dir" || arg == "--assets" ||
+                   arg == "--script") {
+            if (!value(text) || text.empty()) return fail(arg + " needs a folder or file");
+            if (arg == "--data-dir") options.dataDir = text;
+            else if (arg == "--config-dir") options.configDir = text;
+            else if (arg == "--assets") options.assets = text;
+            else options.script = text;
+        } else if (arg == "--seed") {
+            std::uint64_t seed = 0;
+            if (!value(text) || !ParseNumber(text, seed)) return fail("--seed needs a whole number");
+            options.seed = seed;
+        } else if (arg == "--frames") {
+            long frames = 0;
+            if (!value(text) || !ParseNumber(text, frames) || frames < 0) {
+                return fail("--frames needs a whole number of frames");
+            }
+            options.frames = frames;
+        } else if (arg == "--store-url") {
+            if (!value(options.storeUrl)) return fail("--store-url needs an address");
+            options.storeUrlGiven = true;
+        } else if (arg == "--clock-url") {
+            if (!value(options.clockUrl)) return fail("--clock-url needs an address");
+            options.clockUrlGiven = true;
+        } else {
+            return fail("unknown option " + arg);
+        }
+    }
+    return true;
+}
+
+}  // namespace ww

@@ -1,0 +1,367 @@
+#include "data/DataController.h"
+
+#include "core/GameController.h"
+#include "data/SaveSystem.h"
+#include "platform/Locale.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Preferences.h"
+#include "platform/Scene.h"
+#include "rewards/UseFishPanelUI.h"
+#include "ui/LobbyCatController.h"
+
+namespace ww {
+namespace {
+
+DataController* gInstance = nullptr;
+
+constexpr const char* kDefaultDailySecond = "1638245324";
+constexpr const char* kDefaultDailyDays = "18961";
+
+double ParseStoredDouble(const std::optional<std::string>& stored, const char* fallback,
+                         const std::string& key) {
+    double value = 0.0;
+    if (stored && locale::ParseDouble(*stored, value)) return value;
+    if (stored) log::Warn("the saved time under \"" + key + "\" is not a number; using the default");
+    locale::ParseDouble(fallback, value);
+    return value;
+}
+
+}  // namespace
+
+int LanguageNumberForCode(const std::string& code) {
+    static const std::pair<const char*, int> table[] = {{"ja", 2}, {"hi", 3}, {"fa", 4},
+                                                        {"zh", 5}, {"de", 6}, {"es", 7},
+                                                        {"fr", 8}, {"pt", 9}};
+    for (const auto& [prefix, number] : table) {
+        if (code == prefix) return number;
+    }
+    return 1;
+}
+
+DataController* DataController::GetInstance() {
+    if (gInstance) return gInstance;
+    Scene* scene = Scene::Current();
+    if (!scene) return nullptr;
+    gInstance = scene->FindComponent<DataController>();
+    if (!gInstance) {
+        log::Warn("no records controller in the scene; making a bare one");
+        gInstance = &scene->Root().AddChild("DataController").AddComponent<DataController>();
+    }
+    return gInstance;
+}
+
+void DataController::ResetInstance() { gInstance = nullptr; }
+
+int DataController::LoadIntOr(const std::string& key, int fallback) {
+    const auto value = SaveSystem::LoadInt(key);
+    return value ? value->x0fj3c2 : fallback;
+}
+
+void DataController::Awake() { InitLanguage(); }
+
+void DataController::InitLanguage() {
+    const auto stored = SaveSystem::LoadInt("Language");
+    if (!stored || stored->x0fj3c2 == 0) {
+        SaveSystem::SaveInt("Language", LanguageNumberForCode(locale::DeviceLanguageCode()));
+    }
+    language = LoadIntOr("Language", 0);
+}
+
+void DataController::Start() {
+    earnedFish = LoadIntOr("EarnedFish", 0);
+    silverFish = LoadIntOr("SilverFish", 0);
+    goldFish = LoadIntOr("GoldFish", 0);
+    modIndex = LoadIntOr("ModIndex", 0);
+    skinNumber = LoadIntOr("Skin", 0);
+    dailyRewardDateSecond = LoadDailyRewardDateSecond("DailyRewardSecond");
+    dailyRewardDateDays = LoadDailyRewardDateDays("DailyRewardDays");
+    isBGM = preferences::GetInt("IsBGM", 1);
+    isSFX = preferences::GetInt("IsSFX", 1);
+    didReview = LoadIntOr("Review", 0);
+    didPromo = LoadIntOr("Promo", 0);
+    didGetPromoReward = LoadIntOr("PromoReward", 0);
+    isPhonix = LoadIntOr("Phonix", 0);
+    gcInstance = GameController::instance;
+    if (gcInstance) gcInstance->lang = language;
+}
+
+void DataController::AddEarnedFish() {
+    earnedFish += 1;
+    SaveSystem::SaveInt("EarnedFish", earnedFish);
+}
+
+void DataController::SetSilverFish(int newFish) {
+    silverFish = newFish;
+    SaveSystem::SaveInt("SilverFish", silverFish);
+}
+
+void DataController::SetGoldFish(int newFish) {
+    goldFish = newFish;
+    SaveSystem::SaveInt("GoldFish", goldFish);
+}
+
+void DataController::AddSilverFish(int newFish) { SetSilverFish(silverFish + newFish); }
+void DataController::AddGoldFish(int newFish) { SetGoldFish(goldFish + newFish); }
+void DataController::SubSilverFish(int newFish) { SetSilverFish(silverFish - newFish); }
+void DataController::SubGoldFish(int newFish) { SetGoldFish(goldFish - newFish); }
+
+void DataController::ToggleModIndex() {
+    modIndex = modIndex == 1 ? 0 : 1;
+    SaveSystem::SaveInt("ModIndex", modIndex);
+}
+
+void DataController::TogglePhonixMode() {
+    isPhonix = isPhonix == 0 ? 1 : 0;
+    SaveSystem::SaveInt("Phonix", isPhonix);
+}
+
+void DataController::SetLanguage(int newLanguage) {
+    language = newLanguage;
+    SaveSystem::SaveInt("Language", language);
+    if (gcInstance) gcInstance->lang = language;
+}
+
+void DataController::SetSkinNumber(int newNumber) {
+    skinNumber = newNumber;
+    SaveSystem::SaveInt("Skin", skinNumber);
+}
+
+void DataController::SetDidReview() {
+    didReview = 1;
+    SaveSystem::SaveInt("Review", 1);
+}
+
+void DataController::SetDidPromo() {
+    didPromo = 1;
+    SaveSystem::SaveInt("Promo", 1);
+}
+
+void DataController::SetDidGetPromoReward() {
+    didGetPromoReward = 1;
+    SaveSystem::SaveInt("PromoReward", 1);
+}
+
+void DataController::SetDailyRewardDateSecond(double newDouble) {
+    dailyRewardDateSecond = newDouble;
+    SaveSystem::SaveString("DailyRewardSecond", locale::FormatDouble(newDouble));
+}
+
+void DataController::SetDailyRewardDateDays(double newDouble) {
+    dailyRewardDateDays = newDouble;
+    SaveSystem::SaveString("DailyRewardDays", locale::FormatDouble(newDouble));
+}
+
+double DataController::LoadDailyRewardDateSecond(const std::string& nameKey) const {
+    return ParseStoredDouble(SaveSystem::LoadString(nameKey), kDefaultDailySecond, nameKey);
+}
+
+double DataController::LoadDailyRewardDateDays(const std::string& nameKey) const {
+    return ParseStoredDouble(SaveSystem::LoadString(nameKey), kDefaultDailyDays, nameKey);
+}
+
+void DataController::SetIsBGM(bool boolset) {
+    isBGM = ConvertBoolToInt(boolset);
+    preferences::SetInt("IsBGM", isBGM);
+}
+
+void DataController::SetIsSFX(bool boolset) {
+    isSFX = ConvertBoolToInt(boolset);
+    preferences::SetInt("IsSFX", isSFX);
+}
+
+void DataController::SaveNumber(const std::string& nameKey, int newInt) {
+    SaveSystem::SaveInt(nameKey, newInt);
+}
+
+int DataController::LoadNumber(const std::string& nameKey) const { return LoadIntOr(nameKey, 0); }
+
+int DataController::LoadOpenID(const std::string& nameKey) const { return LoadIntOr(nameKey, 3); }
+
+// ---- Stage progress -------------------------------------------------------------------------
+
+void DataController::LoadAllStageDatas() {
+    stageDatas = stageDataTransform ? stageDataTransform->FindAllInChildren<StageData>(true)
+                                    : std::vector<StageData*>{};
+    for (StageData* section : stageDatas) {
+        const std::string& n = section->sectionName;
+        section->openID = LoadOpenID(n + "openID");
+        section->openCharID = LoadOpenID(n + "openCharID");
+        for (Stage& stage : section->stages) {
+            const std::string s = n + std::to_string(stage.stageNumber);
+            stage.stageGrade = LoadNumber(s);
+            stage.charStageGrade = LoadNumber(s + "Char");
+            const auto rewarded = SaveSystem::LoadBool(s + "Rewarded");
+            stage.isRewarded = rewarded && rewarded->d09kjig;
+            const auto charRewarded = SaveSystem::LoadBool(s + "CharRewarded");
+            stage.isCharRewarded = charRewarded && charRewarded->d09kjig;
+        }
+    }
+}
+
+StageData* DataController::GetStageData(const std::string& newSectionName) const {
+    for (StageData* section : stageDatas) {
+        if (section->sectionName == newSectionName) return section;
+    }
+    return nullptr;
+}
+
+std::vector<std::string> DataController::GetAllSectionName() const {
+    std::vector<std::string> names;
+    names.reserve(stageDatas.size());
+    for (const StageData* section : stageDatas) names.push_back(section->sectionName);
+    return names;
+}
+
+int DataController::GetResultToGrade(int newResultCount) {
+    if (newResultCount <= 0) return 0;
+    if (newResultCount <= 4) return 1;
+    if (newResultCount <= 7) return 2;
+    return 3;
+}
+
+int DataController::GetResultToGradeForMinigame(int newResultCount) {
+    if (newResultCount <= 9) return 0;
+    if (newResultCount <= 14) return 1;
+    if (newResultCount <= 19) return 2;
+    return 3;
+}
+
+void DataController::SetStageGrade() {
+    if (!currentStage || !currentStageData) return;
+    const int grade = GetResultToGrade(resultCount);
+    const std::string key = currentStageData->sectionName + std::to_string(currentStage->stageNumber);
+    if (modIndex != 0) {
+        if (currentStage->charStageGrade >= grade) return;
+        currentStage->charStageGrade = grade;
+        SaveSystem::SaveInt(key + "Char", grade);
+    } else {
+        if (currentStage->stageGrade >= grade) return;
+        currentStage->stageGrade = grade;
+        SaveSystem::SaveInt(key, grade);
+    }
+}
+
+void DataController::SetStageRewarded() {
+    if (!currentStage || !currentStageData) return;
+    const std::string key = currentStageData->sectionName + std::to_string(currentStage->stageNumber);
+    bool& rewarded = modIndex != 0 ? currentStage->isCharRewarded : currentStage->isRewarded;
+    if (rewarded) {
+        if (resultCat) resultCat->DoIdle();
+    } else {
+        if (resultCat) resultCat->GetFish();
+        AddSilverFish(5);
+    }
+    rewarded = true;
+    SaveSystem::SaveBool(key + (modIndex != 0 ? "CharRewarded" : "Rewarded"), true);
+}
+
+bool DataController::NextableWithOutLock() const {
+    if (!currentStage || !currentStageData) return false;
+    const int next = currentStage->stageNumber + 1;
+    return next < static_cast<int>(currentStageData->stages.size());
+}
+
+bool DataController::Nextable() const {
+    if (!NextableWithOutLock()) return false;
+    const Stage& next = currentStageData->stages[currentStage->stageNumber + 1];
+    return modIndex != 0 ? !next.isCharLock : !next.isLock;
+}
+
+void DataController::SetNextStage() {
+    if (!currentStage || !currentStageData) return;
+    const int next = currentStage->stageNumber + 1;
+    if (next >= static_cast<int>(currentStageData->stages.size())) {
+        if (gcInstance) gcInstance->EndGame();
+        return;
+    }
+    Stage& target = currentStageData->stages[next];
+    ticketCheckTempStage = &target;
+    const bool locked = modIndex != 0 ? target.isCharLock : target.isLock;
+    if (locked) {
+        if (gcInstance) gcInstance->CheckUseTicket();
+        return;
+    }
+    currentStage = &target;
+    if (gcInstance) gcInstance->onNextStage.Fire();
+}
+
+void DataController::UnlockStage() {
+    if (goldFish <= 0) {
+        if (isActiveResult) {
+            if (gcInstance) gcInstance->PlayXSound();
+            if (useFishPanelUI) useFishPanelUI->DisplayNotEnoughFish();
+        } else {
+            if (useFishPanelUI) useFishPanelUI->DisplayNotEnoughFish();
+            if (gcInstance) gcInstance->PlayXSound();
+        }
+        return;
+    }
+    if (!currentStageData) return;
+    Stage* target = nullptr;
+    if (isActiveResult) {
+        target = ticketCheckTempStage;
+    } else if (tempStageNumber >= 0 &&
+               tempStageNumber < static_cast<int>(currentStageData->stages.size())) {
+        target = &currentStageData->stages[tempStageNumber];
+    }
+    if (!target) {
+        log::Warn("no stage waits to be unlocked; nothing is spent");
+        return;
+    }
+    SubGoldFish(1);
+    (modIndex != 0 ? target->isCharLock : target->isLock) = false;
+    if (isActiveResult) currentStage = target;
+    const std::string& n = currentStageData->sectionName;
+    if (modIndex != 0) {
+        currentStageData->openCharID += 1;
+        SaveSystem::SaveInt(n + "openCharID", currentStageData->openCharID);
+    } else {
+        currentStageData->openID += 1;
+        SaveSystem::SaveInt(n + "openID", currentStageData->openID);
+    }
+    if (gcInstance) {
+        if (isActiveResult) gcInstance->onNextStage.Fire();
+        gcInstance->onUseTicketChanged.Fire();
+        gcInstance->PlayUnlockSound();
+    }
+}
+
+int DataController::CountStarForSection(const std::string& SectionName) const {
+    const StageData* section = GetStageData(SectionName);
+    if (!section) return 0;
+    int stars = 0;
+    for (const Stage& stage : section->stages) stars += stage.stageGrade + stage.charStageGrade;
+    return stars;
+}
+
+int DataController::CountAllStarForSection(const std::string& SectionName) const {
+    const StageData* section = GetStageData(SectionName);
+    return section ? 6 * static_cast<int>(section->stages.size()) : 0;
+}
+
+bool DataController::MaxStarForSectionByMod(const std::string& newSectionName) const {
+    int max = 0;
+    int sum = 0;
+    for (const StageData* section : stageDatas) {
+        if (section->sectionName != newSectionName) continue;
+        max = 3 * static_cast<int>(section->stages.size());
+        sum = 0;
+        for (const Stage& stage : section->stages) {
+            sum += modIndex != 0 ? stage.charStageGrade : stage.stageGrade;
+        }
+    }
+    return sum == max;
+}
+
+const FigureAsset* DataController::GetBoardDataAsset() const {
+    if (!currentStageData) return nullptr;
+    const auto id = static_cast<size_t>(currentStageData->boardID);
+    if (id >= boardSkeletonDataAsset.size()) {
+        log::Once("no quiz board for section position " + std::to_string(id));
+        return boardSkeletonDataAsset.empty() ? nullptr : boardSkeletonDataAsset.front();
+    }
+    return boardSkeletonDataAsset[id];
+}
+
+}  // namespace ww

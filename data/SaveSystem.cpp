@@ -1,0 +1,76 @@
+#include "data/SaveSystem.h"
+
+#include "platform/Log.h"
+#include "platform/RecordCodec.h"
+#include "platform/Storage.h"
+
+namespace ww {
+namespace {
+
+std::uint64_t gLoads = 0;
+
+void Write(const std::string& nameKey, const records::Bytes& bytes) {
+    const std::filesystem::path path = SaveSystem::PathOf(nameKey);
+    std::string error;
+    if (!storage::WriteFileAtomic(path, bytes, &error)) {
+        log::Warn("could not save \"" + nameKey + "\" (" + error +
+                  "); the previous value is kept");
+    }
+}
+
+std::optional<records::Record> Read(const std::string& nameKey) {
+    ++gLoads;
+    const auto bytes = storage::ReadFile(SaveSystem::PathOf(nameKey), 64 * 1024);
+    if (!bytes) return std::nullopt;
+    return records::Decode(*bytes);
+}
+
+}  // namespace
+
+std::filesystem::path SaveSystem::PathOf(const std::string& nameKey) {
+    // The Base64 name may hold '/': such a path points into a folder that does not exist,
+    // so its save fails with a message and its load finds nothing.
+    return storage::DataFolder().string() + "/" + storage::Base64Encode(nameKey);
+}
+
+std::uint64_t SaveSystem::LoadCount() { return gLoads; }
+
+void SaveSystem::SaveString(const std::string& nameKey, const std::string& newString) {
+    Write(nameKey, records::EncodeString(newString));
+}
+
+std::optional<std::string> SaveSystem::LoadString(const std::string& nameKey) {
+    auto record = Read(nameKey);
+    if (!record || record->kind != records::Record::Kind::String) return std::nullopt;
+    return std::move(record->text);
+}
+
+void SaveSystem::SaveInt(const std::string& nameKey, int newInt) {
+    const FVG3 value(newInt);
+    Write(nameKey, records::EncodeInt32Class(kLibraryName, "FVG3", "x0fj3c2", value.x0fj3c2));
+}
+
+std::optional<FVG3> SaveSystem::LoadInt(const std::string& nameKey) {
+    const auto record = Read(nameKey);
+    if (!record || record->kind != records::Record::Kind::Int32Member ||
+        record->className != "FVG3" || record->memberName != "x0fj3c2") {
+        return std::nullopt;
+    }
+    return FVG3(record->intValue);
+}
+
+void SaveSystem::SaveBool(const std::string& nameKey, bool newBool) {
+    const F9XJ value(newBool);
+    Write(nameKey, records::EncodeBoolClass(kLibraryName, "F9XJ", "d09kjig", value.d09kjig));
+}
+
+std::optional<F9XJ> SaveSystem::LoadBool(const std::string& nameKey) {
+    const auto record = Read(nameKey);
+    if (!record || record->kind != records::Record::Kind::BoolMember ||
+        record->className != "F9XJ" || record->memberName != "d09kjig") {
+        return std::nullopt;
+    }
+    return F9XJ(record->boolValue);
+}
+
+}  // namespace ww

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace ww {
+
+// The int record of the save files; its class and member names are part of the file format.
+struct FVG3 {
+    std::int32_t x0fj3c2 = 0;
+    explicit FVG3(std::int32_t newInt) : x0fj3c2(newInt) {}
+};
+
+// The bool record of the save files.
+struct F9XJ {
+    bool d09kjig = false;
+    explicit F9XJ(bool newState) : d09kjig(newState) {}
+};
+
+// One file per key in the data folder, named by the Base64 of the key's UTF-8 bytes, each
+// holding one record. No cache: every load reads its file, every save rewrites it at once.
+class SaveSystem {
+public:
+    static constexpr const char* kLibraryName =
+        "WhiskerWords, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+
+    static void SaveString(const std::string& nameKey, const std::string& newString);
+    static std::optional<std::string> LoadString(const std::string& nameKey);
+    static void SaveInt(const std::string& nameKey, int newInt);
+    static std::optional<FVG3> LoadInt(const std::string& nameKey);
+    static void SaveBool(const std::string& nameKey, bool newBool);
+    static std::optional<F9XJ> LoadBool(const std::string& nameKey);
+
+    static std::filesystem::path PathOf(const std::string& nameKey);
+    // Counts files opened by loads, for the benchmarks.
+    static std::uint64_t LoadCount();
+};
+
+}  // namespace ww

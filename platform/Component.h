@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "platform/Routine.h"
+
+namespace ww {
+
+class Node;
+class Scene;
+
+// Start priorities: lower starts first; equal priorities keep scene order.
+namespace start_priority {
+inline constexpr int kRecords = -200;
+inline constexpr int kHub = -100;
+inline constexpr int kDefault = 0;
+}  // namespace start_priority
+
+// A piece of behaviour on a node. Life: wake once when the node is first active in the
+// hierarchy, enable right after and on every later activation, disable on deactivation (which
+// also ends the component's routines), start once before the first frame after waking.
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    Node& node() const { return *node_; }
+    Scene& scene() const;
+    bool IsActive() const;  // its node is active in the hierarchy
+
+    virtual int StartPriority() const { return start_priority::kDefault; }
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update(float /*deltaSeconds*/) {}
+
+    // Timed routines owned by this component.
+    void StartRoutine(Routine routine);
+    void StopRoutines();
+    size_t RoutineCount() const;
+
+    // Delayed calls by name: register once, then schedule by name.
+    void RegisterAction(const std::string& name, std::function<void()> action);
+    void Invoke(const std::string& name, float delaySeconds);
+    void CancelInvoke(const std::string& name);
+    bool IsInvoking(const std::string& name) const;
+
+    bool HasWoken() const { return woken_; }
+    bool HasStarted() const { return started_; }
+
+private:
+    friend class Node;
+    friend class Scene;
+    Node* node_ = nullptr;
+    bool woken_ = false;
+    bool enabled_ = false;
+    bool started_ = false;
+    std::map<std::string, std::function<void()>> actions_;
+};
+
+}  // namespace ww

@@ -1,0 +1,382 @@
+#include "platform/Figure.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+
+#include "platform/Json.h"
+#include "platform/Log.h"
+#include "platform/Storage.h"
+
+namespace ww {
+
+const FigureAnimation* FigureAsset::FindAnimation(const std::string& animation) const {
+    for (const auto& a : animations) {
+        if (a.name == animation) return &a;
+    }
+    return nullptr;
+}
+
+const FigureSkin* FigureAsset::FindSkin(const std::string& skin) const {
+    for (const auto& s : skins) {
+        if (s.name == skin) return &s;
+    }
+    return nullptr;
+}
+
+const FigurePart* FigureAsset::FindPart(const std::string& part) const {
+    for (const auto& p : parts) {
+        if (p.name == part) return &p;
+    }
+    return nullptr;
+}
+
+const FigureEventData* FigureAsset::FindEvent(const std::string& event) const {
+    for (const auto& e : eventDefinitions) {
+        if (e->name == event) return e.get();
+    }
+    return nullptr;
+}
+
+// ---- Parsing --------------------------------------------------------------------------------
+
+namespace {
+
+bool ParseHexColor(const std::string& text, Color& color) {
+    if (text.size() != 7 && text.size() != 9) return false;
+    if (text[0] != '#') return false;
+    unsigned value = 0;
+    for (size_t i = 1; i < text.size(); ++i) {
+        const char c = text[i];
+        value <<= 4;
+        if (c >= '0' && c <= '9') value |= c - '0';
+        else if (c >= 'a' && c <= 'f') value |= c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F') value |= c - 'A' + 10;
+        else return false;
+    }
+    if (text.size() == 7) {
+        color = Color::Hex(value);
+    } else {
+        color = Color::Hex(value >> 8, (value & 0xFF) / 255.0f);
+    }
+    return true;
+}
+
+Color ColorOf(const json::Value& v, Color fallback) {
+    Color c = fallback;
+    if (v.IsString() && ParseHexColor(v.AsString(), c)) return c;
+    return fallback;
+}
+
+Sprite SpriteOf(const json::Value& v) {
+    Sprite s;
+    if (!v.IsObject()) return s;
+    const std::string kind = v["kind"].AsString("");
+    if (kind == "box") s.kind = Sprite::Kind::RoundBox;
+    else if (kind == "circle") s.kind = Sprite::Kind::Circle;
+    else if (kind == "ring") s.kind = Sprite::Kind::Ring;
+    else if (kind == "star") s.kind = Sprite::Kind::Star;
+    else if (kind == "emoji") s.kind = Sprite::Kind::Emoji;
+    else if (kind == "image") s.kind = Sprite::Kind::Image;
+    s.name = v["name"].AsString(kind);
+    s.source = v["source"].AsString("");
+    s.fill = ColorOf(v["fill"], Color::White());
+    s.fillBottom = ColorOf(v["fillBottom"], s.fill);
+    s.stroke = ColorOf(v["stroke"], Color{0, 0, 0, 0});
+    s.strokeWidth = v["strokeWidth"].AsFloat(0.0f);
+    s.cornerRadius = v["radius"].AsFloat(0.0f);
+    s.points = v["points"].AsInt(5);
+    return s;
+}
+
+}  // namespace
+
+std::unique_ptr<FigureAsset> ParseFigureAsset(const std::string& text, std::string* error) {
+    auto fail = [&](const std::string& why) -> std::unique_ptr<FigureAsset> {
+        if (error) *error = why;
+        return nullptr;
+    };
+    std::string parseError;
+    const auto doc = json::Parse(text, &parseError);
+    if (!doc) return fail(parseError);
+    if (!doc->IsObject()) return fail("a figure is a JSON object");
+    auto asset = std::make_unique<FigureAsset>();
+    asset->name = (*doc)["name"].AsString("");
+    if (asset->name.empty()) return fail("the figure has no name");
+    asset->width = (*doc)["width"].AsFloat(400.0f);
+    asset->height = (*doc)["height"].AsFloat(400.0f);
+
+    for (const auto& p : (*doc)["parts"].Items()) {
+        FigurePart part;
+        part.name = p["name"].AsString("");
+        if (part.name.empty()) return fail("a part has no name");
+        part.parent = p["parent"].AsString("");
+        if (!part.parent.empty() && !asset->FindPart(part.parent)) {
+            return fail("part " + part.name + " names parent " + part.parent +
+                        ", which is not listed before it");
+        }
+        part.position = {p["x"].AsFloat(), p["y"].AsFloat()};
+        part.size = {p["w"].AsFloat(), p["h"].AsFloat()};
+        part.rotation = p["rotation"].AsFloat();
+        part.scale = {p["scaleX"].AsFloat(1.0f), p["scaleY"].AsFloat(1.0f)};
+        part.alpha = p["alpha"].AsFloat(1.0f);
+        part.sprite = SpriteOf(p["sprite"]);
+        part.text = p["text"].AsString("");
+        part.textSize = p["textSize"].AsFloat(0.0f);
+        part.textColor = ColorOf(p["textColor"], Color::Black());
+        asset->parts.push_back(std::move(part));
+    }
+    for (const auto& e : (*doc)["events"].Items()) {
+        auto event = std::make_unique<FigureEventData>();
+        event->name = e.AsString("");
+        if (event->name.empty()) return fail("an event has no name");
+        asset->eventDefinitions.push_back(std::move(event));
+    }
+    for (const auto& s : (*doc)["skins"].Items()) {
+        FigureSkin skin;
+        skin.name = s["name"].AsString("");
+        for (const auto& [partName, sprite] : s["sprites"].Members()) {
+            if (!asset->FindPart(partName)) return fail("skin " + skin.name + " names unknown part " + partName);
+            skin.sprites[partName] = SpriteOf(sprite);
+        }
+        asset->skins.push_back(std::move(skin));
+    }
+    for (const auto& a : (*doc)["animations"].Items()) {
+        FigureAnimation animation;
+        animation.name = a["name"].AsString("");
+        animation.duration = std::max(0.0001f, a["duration"].AsFloat(1.0f));
+        for (const auto& t : a["tracks"].Items()) {
+            FigureTrack track;
+            track.part = t["part"].AsString("");
+            track.property = t["property"].AsString("");
+            if (!asset->FindPart(track.part)) {
+                return fail("animation " + animation.name + " moves unknown part " + track.part);
+            }
+            for (const auto& k : t["keys"].Items()) {
+                track.keys.push_back({k[0].AsFloat(), k[1].AsFloat()});
+            }
+            std::sort(track.keys.begin(), track.keys.end(),
+                      [](const FigureKey& x, const FigureKey& y) { return x.time < y.time; });
+            animation.tracks.push_back(std::move(track));
+        }
+        for (const auto& e : a["events"].Items()) {
+            const FigureEventData* event = asset->FindEvent(e["name"].AsString(""));
+            if (!event) return fail("animation " + animation.name + " raises an undeclared event");
+            animation.events.emplace_back(e["time"].AsFloat(), event);
+        }
+        std::sort(animation.events.begin(), animation.events.end(),
+                  [](const auto& x, const auto& y) { return x.first < y.first; });
+        asset->animations.push_back(std::move(animation));
+    }
+    return asset;
+}
+
+// ---- Playing --------------------------------------------------------------------------------
+
+namespace {
+constexpr float kBeforeStart = -1e-6f;
+}
+
+void FigureState::Bind(const FigureAsset* asset) {
+    asset_ = asset;
+    current_ = {};
+    lastTime_ = kBeforeStart;
+    ++generation_;
+}
+
+void FigureState::SetAnimation(int /*track*/, const std::string& animation, bool loop) {
+    const FigureAnimation* found = asset_ ? asset_->FindAnimation(animation) : nullptr;
+    if (!found) {
+        log::Once("figure " + (asset_ ? asset_->name : std::string("(none)")) +
+                  " has no animation \"" + animation + "\"");
+        return;
+    }
+    current_ = {found, loop, 0.0f};
+    lastTime_ = kBeforeStart;
+    ++generation_;
+}
+
+bool FigureState::IsComplete() const {
+    return current_.animation && !current_.loop && current_.time >= current_.animation->duration;
+}
+
+std::string FigureState::CurrentAnimationName() const {
+    return current_.animation ? current_.animation->name : std::string();
+}
+
+int FigureState::Subscribe(EventHandler handler) {
+    handlers_.emplace_back(nextHandler_, std::move(handler));
+    return nextHandler_++;
+}
+
+void FigureState::Unsubscribe(int id) {
+    std::erase_if(handlers_, [&](const auto& h) { return h.first == id; });
+}
+
+bool FigureState::FireBetween(float after, float upTo) {
+    const std::uint64_t generation = generation_;
+    const FigureAnimation* animation = current_.animation;
+    for (const auto& [time, event] : animation->events) {
+        if (time <= after || time > upTo) continue;
+        const auto handlers = handlers_;  // a handler may unsubscribe
+        for (const auto& [id, handler] : handlers) {
+            handler(current_, *event);
+            if (generation != generation_) return false;  // a handler started another animation
+        }
+    }
+    return true;
+}
+
+void FigureState::Update(float deltaSeconds) {
+    const FigureAnimation* animation = current_.animation;
+    if (!animation || deltaSeconds < 0.0f) return;
+    const float duration = animation->duration;
+    if (!current_.loop) {
+        if (lastTime_ >= duration) return;
+        const float t = std::min(duration, current_.time + deltaSeconds);
+        const float last = lastTime_;
+        current_.time = t;
+        lastTime_ = t;
+        FireBetween(last, t);
+        return;
+    }
+    float t = current_.time + deltaSeconds;
+    float last = lastTime_;
+    int wraps = 0;
+    while (t >= duration && wraps++ < 1000) {
+        current_.time = duration;
+        if (!FireBetween(last, duration)) return;
+        t -= duration;
+        last = kBeforeStart;
+    }
+    current_.time = t;
+    lastTime_ = t;
+    FireBetween(last, t);
+}
+
+void FigureSkeleton::SetSkin(const std::string& skin) {
+    if (!asset_ || !asset_->FindSkin(skin)) {
+        log::Once("figure " + (asset_ ? asset_->name : std::string("(none)")) + " has no skin \"" +
+                  skin + "\"");
+        return;
+    }
+    skin_ = skin;
+}
+
+void FigureDisplay::Bind(const FigureAsset* asset) {
+    asset_ = asset;
+    state_.Bind(asset);
+    skeleton_.Bind(asset);
+    if (asset && !asset->skins.empty()) skeleton_.SetSkin(asset->skins.front().name);
+}
+
+namespace {
+
+float Sample(const FigureTrack& track, float time) {
+    const auto& keys = track.keys;
+    if (keys.empty()) return 0.0f;
+    if (time <= keys.front().time) return keys.front().value;
+    if (time >= keys.back().time) return keys.back().value;
+    for (size_t i = 1; i < keys.size(); ++i) {
+        if (time <= keys[i].time) {
+            const FigureKey& a = keys[i - 1];
+            const FigureKey& b = keys[i];
+            const float span = b.time - a.time;
+            float u = span > 0.0f ? (time - a.time) / span : 1.0f;
+            u = u * u * (3.0f - 2.0f * u);  // smooth in and out between keys
+            return a.value + (b.value - a.value) * u;
+        }
+    }
+    return keys.back().value;
+}
+
+}  // namespace
+
+std::vector<FigureDisplay::PartPose> FigureDisplay::Pose() const {
+    std::vector<PartPose> poses;
+    if (!asset_) return poses;
+    const FigureSkin* skin = asset_->FindSkin(skeleton_.Skin());
+    const FigureState::TrackEntry& entry = state_.Current();
+    poses.reserve(asset_->parts.size());
+    std::map<std::string, size_t> index;
+    for (const FigurePart& part : asset_->parts) {
+        PartPose local;
+        local.part = &part;
+        local.position = part.position;
+        local.rotation = part.rotation;
+        local.scale = part.scale;
+        local.alpha = part.alpha;
+        local.sprite = &part.sprite;
+        if (skin) {
+            if (auto it = skin->sprites.find(part.name); it != skin->sprites.end()) {
+                local.sprite = &it->second;
+            }
+        }
+        if (entry.animation) {
+            for (const FigureTrack& track : entry.animation->tracks) {
+                if (track.part != part.name) continue;
+                const float v = Sample(track, entry.time);
+                if (track.property == "x") local.position.x += v;
+                else if (track.property == "y") local.position.y += v;
+                else if (track.property == "rotation") local.rotation += v;
+                else if (track.property == "scaleX") local.scale.x *= v;
+                else if (track.property == "scaleY") local.scale.y *= v;
+                else if (track.property == "scale") local.scale = local.scale * v;
+                else if (track.property == "alpha") local.alpha *= v;
+            }
+        }
+        if (!part.parent.empty()) {
+            if (auto it = index.find(part.parent); it != index.end()) {
+                const PartPose& parent = poses[it->second];
+                const float radians = parent.rotation * std::numbers::pi_v<float> / 180.0f;
+                const Vec2 scaled = local.position * parent.scale;
+                const Vec2 rotated{scaled.x * std::cos(radians) - scaled.y * std::sin(radians),
+                                   scaled.x * std::sin(radians) + scaled.y * std::cos(radians)};
+                local.position = parent.position + rotated;
+                local.rotation += parent.rotation;
+                local.scale = local.scale * parent.scale;
+                local.alpha *= parent.alpha;
+            }
+        }
+        index[part.name] = poses.size();
+        poses.push_back(local);
+    }
+    return poses;
+}
+
+bool FigureLibrary::LoadFolder(const std::string& folder, std::string* error) {
+    std::error_code ec;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    }
+    if (ec) {
+        if (error) *error = "cannot read " + folder + ": " + ec.message();
+        return false;
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        const auto text = storage::ReadTextFile(file);
+        std::string why;
+        auto asset = text ? ParseFigureAsset(*text, &why) : nullptr;
+        if (!asset) {
+            if (error) *error = file.string() + ": " + (text ? why : "cannot be read");
+            return false;
+        }
+        Add(std::move(asset));
+    }
+    return true;
+}
+
+const FigureAsset* FigureLibrary::Find(const std::string& name) const {
+    auto it = assets_.find(name);
+    return it == assets_.end() ? nullptr : it->second.get();
+}
+
+void FigureLibrary::Add(std::unique_ptr<FigureAsset> asset) {
+    std::string name = asset->name;
+    assets_[name] = std::move(asset);
+}
+
+}  // namespace ww

@@ -1,0 +1,172 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Geometry.h"
+#include "platform/Sprite.h"
+
+namespace ww {
+
+// An animated character or prop, authored as data in assets/figures/: parts drawn from
+// shapes, pictures and labels; named skins that recolour or swap parts; named animations with
+// keyed moves of parts and events at times.
+struct FigureEventData {
+    std::string name;
+};
+
+struct FigureKey {
+    float time = 0.0f;
+    float value = 0.0f;
+};
+
+// One animated property of one part: "x", "y", "rotation", "scaleX", "scaleY", "alpha".
+struct FigureTrack {
+    std::string part;
+    std::string property;
+    std::vector<FigureKey> keys;  // sorted by time; linear between keys, eased ends
+};
+
+struct FigureAnimation {
+    std::string name;
+    float duration = 1.0f;
+    std::vector<FigureTrack> tracks;
+    std::vector<std::pair<float, const FigureEventData*>> events;  // sorted by time
+};
+
+struct FigurePart {
+    std::string name;
+    std::string parent;  // empty: the figure's root
+    Vec2 position;       // of the part's pivot in its parent's frame, canvas units
+    Vec2 size;
+    float rotation = 0.0f;  // degrees
+    Vec2 scale{1.0f, 1.0f};
+    float alpha = 1.0f;
+    Sprite sprite;      // drawn centred on the pivot
+    std::string text;   // a label part when not empty
+    float textSize = 0.0f;
+    Color textColor = Color::Black();
+};
+
+struct FigureSkin {
+    std::string name;
+    // Part name -> the sprite it wears in this skin (parts not listed keep their own).
+    std::map<std::string, Sprite> sprites;
+};
+
+struct FigureAsset {
+    std::string name;
+    float width = 400.0f;
+    float height = 400.0f;
+    std::vector<FigurePart> parts;  // in drawing order
+    std::vector<FigureSkin> skins;
+    std::vector<FigureAnimation> animations;
+    std::vector<std::unique_ptr<FigureEventData>> eventDefinitions;
+
+    const FigureAnimation* FindAnimation(const std::string& animation) const;
+    const FigureSkin* FindSkin(const std::string& skin) const;
+    const FigurePart* FindPart(const std::string& part) const;
+    // Event definitions are looked up by name and compared by identity.
+    const FigureEventData* FindEvent(const std::string& event) const;
+};
+
+// Reads a figure asset from its JSON text; nullptr with `error` set when it is malformed.
+std::unique_ptr<FigureAsset> ParseFigureAsset(const std::string& json, std::string* error);
+
+// The playing state of one figure: one animation on track 0, once (holding the last pose)
+// or looping; events are reported each time the animation time passes them.
+class FigureState {
+public:
+    struct TrackEntry {
+        const FigureAnimation* animation = nullptr;
+        bool loop = false;
+        float time = 0.0f;
+    };
+    using EventHandler = std::function<void(const TrackEntry&, const FigureEventData&)>;
+
+    void Bind(const FigureAsset* asset);
+    // Unknown names are logged once and ignored. Starting an animation replaces the current
+    // one at once.
+    void SetAnimation(int track, const std::string& animation, bool loop);
+    void Update(float deltaSeconds);
+
+    int Subscribe(EventHandler handler);
+    void Unsubscribe(int id);
+
+    const TrackEntry& Current() const { return current_; }
+    std::string CurrentAnimationName() const;
+    bool IsComplete() const;
+
+private:
+    // Reports the events in (after, upTo]; false when a handler replaced the animation.
+    bool FireBetween(float after, float upTo);
+    const FigureAsset* asset_ = nullptr;
+    TrackEntry current_;
+    float lastTime_ = -1e-6f;
+    std::uint64_t generation_ = 0;
+    std::vector<std::pair<int, EventHandler>> handlers_;
+    int nextHandler_ = 1;
+};
+
+class FigureSkeleton {
+public:
+    void Bind(const FigureAsset* asset) { asset_ = asset; }
+    const FigureAsset* Data() const { return asset_; }
+    // An unknown skin is logged once and the current one kept.
+    void SetSkin(const std::string& skin);
+    const std::string& Skin() const { return skin_; }
+
+private:
+    const FigureAsset* asset_ = nullptr;
+    std::string skin_;
+};
+
+// The component that shows a figure on its node (the figure is scaled to the node's size).
+class FigureDisplay : public Component {
+public:
+    explicit FigureDisplay(const FigureAsset* asset = nullptr) { Bind(asset); }
+    void Bind(const FigureAsset* asset);
+    const FigureAsset* Asset() const { return asset_; }
+    FigureState& AnimationState() { return state_; }
+    const FigureState& AnimationState() const { return state_; }
+    FigureSkeleton& Skeleton() { return skeleton_; }
+    const FigureSkeleton& Skeleton() const { return skeleton_; }
+    void Update(float deltaSeconds) override { state_.Update(deltaSeconds * timeScale); }
+
+    float timeScale = 1.0f;
+    Color tint = Color::White();
+
+    // The pose now: each part's world transform relative to the figure's frame.
+    struct PartPose {
+        const FigurePart* part = nullptr;
+        Vec2 position;  // pivot in figure units
+        float rotation = 0.0f;
+        Vec2 scale{1.0f, 1.0f};
+        float alpha = 1.0f;
+        const Sprite* sprite = nullptr;
+    };
+    std::vector<PartPose> Pose() const;
+
+private:
+    const FigureAsset* asset_ = nullptr;
+    FigureState state_;
+    FigureSkeleton skeleton_;
+};
+
+// Figure assets by name, loaded from a folder of JSON files once.
+class FigureLibrary {
+public:
+    bool LoadFolder(const std::string& folder, std::string* error);
+    const FigureAsset* Find(const std::string& name) const;
+    void Add(std::unique_ptr<FigureAsset> asset);
+
+private:
+    std::map<std::string, std::unique_ptr<FigureAsset>> assets_;
+};
+
+}  // namespace ww

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/Node.h"
+#include "platform/Timeline.h"
+
+namespace ww {
+
+// Owns the node tree and runs the life of its components and the game clock.
+class Scene {
+public:
+    Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    // The scene that is loaded now (the last one loaded and not yet destroyed).
+    static Scene* Current();
+
+    Node& Root() { return *root_; }
+    const Node& Root() const { return *root_; }
+    Timeline& Time() { return timeline_; }
+    bool IsLoaded() const { return loaded_; }
+
+    // Wakes (and enables) every active component in scene order, then starts them by priority.
+    void Load();
+    // One frame: pending starts, the clock with its routines and calls, component updates,
+    // then the removals asked for during the frame.
+    void Tick(float deltaSeconds);
+    std::uint64_t FrameCount() const { return frames_; }
+
+    // Removes the node at the end of the frame (or at the end of the load).
+    void Destroy(Node& node);
+
+    int TargetFrameRate() const { return targetFrameRate_; }
+    void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+
+    template <class T>
+    T* FindComponent(bool includeInactive = false) const {
+        return root_->FindInChildren<T>(includeInactive);
+    }
+    template <class T>
+    std::vector<T*> FindComponents(bool includeInactive = false) const {
+        return root_->FindAllInChildren<T>(includeInactive);
+    }
+
+private:
+    friend class Node;
+    void Activate(Node& node);    // node became active in the hierarchy
+    void Deactivate(Node& node);  // node stopped being active in the hierarchy
+    void WakeComponent(Component& component);
+    void RunPendingStarts();
+    void RunDestroys();
+
+    std::unique_ptr<Node> root_;
+    Timeline timeline_;
+    std::vector<Component*> pendingStarts_;
+    std::vector<Node*> pendingDestroys_;
+    bool loaded_ = false;
+    std::uint64_t frames_ = 0;
+    int targetFrameRate_ = 60;
+};
+
+}  // namespace ww

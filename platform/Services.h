@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace ww::services {
+
+// Opening a web address (the store page). The window backend installs the real opener;
+// without one the request is only logged.
+using UrlOpener = std::function<bool(const std::string& url)>;
+void SetUrlOpener(UrlOpener opener);
+bool OpenUrl(const std::string& url);
+
+}  // namespace ww::services

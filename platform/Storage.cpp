@@ -1,0 +1,188 @@
+#include "platform/Storage.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+
+namespace ww::storage {
+namespace {
+
+std::filesystem::path& DataFolderSetting() {
+    static std::filesystem::path folder;
+    return folder;
+}
+
+std::filesystem::path& ConfigFolderSetting() {
+    static std::filesystem::path folder;
+    return folder;
+}
+
+std::filesystem::path XdgFolder(const char* variable, const char* fallback) {
+    if (const char* value = std::getenv(variable); value && value[0] == '/') {
+        return std::filesystem::path(value) / "whiskerwords";
+    }
+    const char* home = std::getenv("HOME");
+    std::filesystem::path base = home && home[0] ? home : "/tmp";
+    return base / fallback / "whiskerwords";
+}
+
+std::string ErrnoText(const std::string& what) { return what + ": " + std::strerror(errno); }
+
+bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+void SetDataFolder(std::filesystem::path folder) { DataFolderSetting() = std::move(folder); }
+void SetConfigFolder(std::filesystem::path folder) { ConfigFolderSetting() = std::move(folder); }
+std::filesystem::path DefaultDataFolder() { return XdgFolder("XDG_DATA_HOME", ".local/share"); }
+std::filesystem::path DefaultConfigFolder() { return XdgFolder("XDG_CONFIG_HOME", ".config"); }
+
+// Folders are created once, the first time they are asked for after being set.
+std::filesystem::path DataFolder() {
+    static std::filesystem::path ensured;
+    auto& folder = DataFolderSetting();
+    if (folder.empty()) folder = DefaultDataFolder();
+    if (ensured != folder) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        ensured = folder;
+    }
+    return folder;
+}
+
+std::filesystem::path ConfigFolder() {
+    static std::filesystem::path ensured;
+    auto& folder = ConfigFolderSetting();
+    if (folder.empty()) folder = DefaultConfigFolder();
+    if (ensured != folder) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        ensured = folder;
+    }
+    return folder;
+}
+
+bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                     std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        return false;
+    };
+    const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+    static std::mt19937_64 names{std::random_device{}()};
+    const std::filesystem::path temp =
+        folder / ("." + path.filename().string() + ".tmp" + std::to_string(names() % 1000000007));
+
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return fail(ErrnoText("cannot create " + temp.string()));
+    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
+        const std::string why = ErrnoText("cannot write " + temp.string());
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return fail(why);
+    }
+    if (::close(fd) != 0) {
+        const std::string why = ErrnoText("cannot close " + temp.string());
+        ::unlink(temp.c_str());
+        return fail(why);
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        const std::string why = ErrnoText("cannot replace " + path.string());
+        ::unlink(temp.c_str());
+        return fail(why);
+    }
+    // Make the rename itself durable.
+    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
+}
+
+std::optional<Bytes> ReadFile(const std::filesystem::path& path, size_t maxBytes) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<unsigned long long>(info.st_size) > maxBytes) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    Bytes bytes;
+    std::uint8_t buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        if (bytes.size() + static_cast<size_t>(n) > maxBytes) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        bytes.insert(bytes.end(), buffer, buffer + n);
+    }
+    ::close(fd);
+    return bytes;
+}
+
+std::optional<std::string> ReadTextFile(const std::filesystem::path& path, size_t maxBytes) {
+    auto bytes = ReadFile(path, maxBytes);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
+}
+
+std::string Base64Encode(std::span<const std::uint8_t> bytes) {
+    static constexpr char kAlphabet[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    size_t i = 0;
+    for (; i + 3 <= bytes.size(); i += 3) {
+        const unsigned v = (bytes[i] << 16) | (bytes[i + 1] << 8) | bytes[i + 2];
+        out += kAlphabet[(v >> 18) & 63];
+        out += kAlphabet[(v >> 12) & 63];
+        out += kAlphabet[(v >> 6) & 63];
+        out += kAlphabet[v & 63];
+    }
+    const size_t rest = bytes.size() - i;
+    if (rest == 1) {
+        const unsigned v = bytes[i] << 16;
+        out += kAlphabet[(v >> 18) & 63];
+        out += kAlphabet[(v >> 12) & 63];
+        out += "==";
+    } else if (rest == 2) {
+        const unsigned v = (bytes[i] << 16) | (bytes[i + 1] << 8);
+        out += kAlphabet[(v >> 18) & 63];
+        out += kAlphabet[(v >> 12) & 63];
+        out += kAlphabet[(v >> 6) & 63];
+        out += '=';
+    }
+    return out;
+}
+
+std::string Base64Encode(std::string_view text) {
+    return Base64Encode(std::span<const std::uint8_t>(
+        reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+}  // namespace ww::storage

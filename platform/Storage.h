@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ww::storage {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// The per-user data folder: --data-dir, else $XDG_DATA_HOME/whiskerwords, else
+// ~/.local/share/whiskerwords. Created on first use.
+void SetDataFolder(std::filesystem::path folder);
+std::filesystem::path DataFolder();
+// The per-user config folder (preferences, settings): --config-dir, else
+// $XDG_CONFIG_HOME/whiskerwords, else ~/.config/whiskerwords.
+void SetConfigFolder(std::filesystem::path folder);
+std::filesystem::path ConfigFolder();
+std::filesystem::path DefaultDataFolder();
+std::filesystem::path DefaultConfigFolder();
+
+// Writes a temporary file beside the target, syncs it, renames it over the target and syncs
+// the folder: a crash leaves the old content or the new, never a torn file. On failure the
+// old file is untouched and `error` says why.
+bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                     std::string* error = nullptr);
+// The whole file, or nothing when it is missing, not a regular file, unreadable, or larger
+// than `maxBytes`. The file is closed before returning in every case.
+std::optional<Bytes> ReadFile(const std::filesystem::path& path, size_t maxBytes = 1 << 20);
+std::optional<std::string> ReadTextFile(const std::filesystem::path& path,
+                                        size_t maxBytes = 16 << 20);
+
+std::string Base64Encode(std::span<const std::uint8_t> bytes);
+std::string Base64Encode(std::string_view text);
+
+}  // namespace ww::storage

@@ -1,0 +1,149 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Geometry.h"
+#include "platform/Sprite.h"
+
+namespace ww {
+
+class Node;
+
+// A pressable area over its node's rectangle. A press reaches the topmost active, interactable
+// button under the pointer (see FindButtonAt).
+class Button : public Component {
+public:
+    bool interactable = true;
+    // How it looks: the node's Picture draws it; these tint it in the two states.
+    Color pressedTint{0.85f, 0.85f, 0.85f, 1.0f};
+    Color disabledTint{0.6f, 0.6f, 0.6f, 0.75f};
+
+    void AddListener(std::function<void()> handler) { handlers_.push_back(std::move(handler)); }
+    // Runs the handlers when the button is active and interactable; true when it did.
+    bool Press();
+    bool IsHeld() const { return held_; }
+    void SetHeld(bool held) { held_ = held; }
+
+private:
+    std::vector<std::function<void()>> handlers_;
+    bool held_ = false;
+};
+
+enum class TextAlign { Left, Center, Right, Auto };
+
+class Label : public Component {
+public:
+    std::string text;
+    Color color = Color::Black();
+    float fontSize = 40.0f;
+    bool bold = false;
+    TextAlign align = TextAlign::Center;
+    bool wrap = true;
+    // 0 = the Korean/Latin default; else the interface language number, to pick CJK faces.
+    int language = 0;
+};
+
+class Picture : public Component {
+public:
+    Sprite sprite;
+    Color color = Color::White();  // tint
+    bool preserveAspect = true;
+    bool raycastTarget = true;
+};
+
+// Multiplies the alpha of everything below its node.
+class Group : public Component {
+public:
+    float alpha = 1.0f;
+    bool interactable = true;  // false blocks presses below
+};
+
+// Lays its node's active children out in a row, left to right, centred vertically.
+class RowLayout : public Component {
+public:
+    float paddingLeft = 0.0f;
+    float paddingRight = 0.0f;
+    float spacing = 0.0f;
+    void Arrange();
+    void Update(float) override { Arrange(); }
+};
+
+// A colour gradient over 0..1.
+struct Gradient {
+    struct Stop {
+        float at;
+        Color color;
+    };
+    std::vector<Stop> stops;
+    Color Evaluate(float t) const;
+};
+
+class Slider : public Component {
+public:
+    float minValue = 0.0f;
+    float maxValue = 1.0f;
+    float value = 0.0f;
+    Color backColor = Color::Hex(0xDDDDDD);
+    Gradient fill{{{0.0f, Color::Hex(0xFF6B6B)}, {1.0f, Color::Hex(0x6BCB77)}}};
+    bool gradientByValue = true;  // the fill colour follows the normalised value
+
+    float NormalizedValue() const;
+    void SetNormalizedValue(float t);
+};
+
+// A vertical scroll view: `content` moves inside the node's rectangle. Drags move it; a
+// released drag keeps moving and slows down while inertia is on.
+class ScrollView : public Component {
+public:
+    Node* content = nullptr;
+    bool inertia = true;
+    float restTop = 0.0f;  // the content's position.y when the list shows its top
+    float decelerationRate = 0.135f;  // velocity kept per second
+
+    Vec2 ContentPosition() const;
+    void SetContentPosition(Vec2 position);
+    void BeginDrag(Vec2 pointer);
+    void Drag(Vec2 pointer, float deltaSeconds);
+    void EndDrag();
+    bool IsDragging() const { return dragging_; }
+    float Velocity() const { return velocity_; }
+    void StopMovement() { velocity_ = 0.0f; }
+    void Update(float deltaSeconds) override;
+
+private:
+    void Clamp();
+    bool dragging_ = false;
+    Vec2 lastPointer_{};
+    float velocity_ = 0.0f;
+};
+
+// A named one-shot animation of a widget, such as the "Bubble" pop of a button: a quick
+// scale up and settle over `duration`.
+class Trigger : public Component {
+public:
+    float duration = 0.35f;
+    void SetTrigger(const std::string& name);
+    const std::string& Current() const { return current_; }
+    float Progress() const { return duration > 0 ? elapsed_ / duration : 1.0f; }
+    bool IsPlaying() const { return !current_.empty() && elapsed_ < duration; }
+    void Update(float deltaSeconds) override;
+    void OnDisable() override;
+    // The scale the trigger applies now (1 when idle).
+    float ScaleNow() const;
+
+private:
+    std::string current_;
+    float elapsed_ = 0.0f;
+};
+
+// The topmost active, interactable button under `point` (canvas units), in drawing order:
+// later siblings and deeper nodes lie on top. Hidden nodes and faded-out groups (alpha 0 or
+// not interactable) block nothing and receive nothing.
+Button* FindButtonAt(Node& root, Vec2 point);
+// The topmost scroll view under the point, for drags.
+ScrollView* FindScrollViewAt(Node& root, Vec2 point);
+
+}  // namespace ww

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace ww {
+
+class Scene;
+
+struct SceneSettings {
+    std::filesystem::path assets;  // the content folder
+    std::string storeUrl;          // the review page; empty opens nothing
+    std::string clockUrl;          // the web clock of the daily reward
+};
+
+// Builds the authored scene: every node and component with its values, from the content.
+// Returns false with `error` set when the content cannot be read.
+bool BuildGameScene(Scene& scene, const SceneSettings& settings, std::string* error);
+
+}  // namespace ww

@@ -1,0 +1,125 @@
+#include "ui/LobbyCatController.h"
+
+#include "core/GameController.h"
+#include "data/DataController.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Random.h"
+#include "platform/Services.h"
+#include "platform/Widgets.h"
+#include "ui/DailyReward.h"
+
+namespace ww {
+
+void LobbyCatController::Init() {
+    gcInstance = GameController::instance;
+    dcInstance = DataController::GetInstance();
+    skeletonAnimation = node().GetComponent<FigureDisplay>();
+    if (!skeletonAnimation) {
+        log::Once("cat " + node().Path() + " has no figure");
+        isFirst = false;
+        return;
+    }
+    animationState_ = &skeletonAnimation->AnimationState();
+    skeleton = &skeletonAnimation->Skeleton();
+    if (const FigureAsset* data = skeleton->Data()) {
+        soundEventData = data->FindEvent("Reward_Sound");
+        endCompleteEventData = data->FindEvent("Reward_End");
+    }
+    animationState_->Subscribe([this](const FigureState::TrackEntry& entry,
+                                      const FigureEventData& e) {
+        HandleAnimationStateEvent(entry, e);
+    });
+    SkinChange();
+    DoIdle();
+    isFirst = false;
+}
+
+void LobbyCatController::OnEnable() {
+    if (isFirst) return;
+    if (faceCatState != FaceCatState::RESULT) DoIdle();
+    SkinChange();
+}
+
+void LobbyCatController::HandleAnimationStateEvent(const FigureState::TrackEntry&,
+                                                   const FigureEventData& e) {
+    if (&e == soundEventData) {
+        GetFishSound();
+    } else if (&e == endCompleteEventData) {
+        GetIdle();
+    }
+}
+
+void LobbyCatController::Play(const std::string& animation) {
+    if (animationState_) animationState_->SetAnimation(0, animation, true);
+}
+
+void LobbyCatController::DoIdle() {
+    switch (faceCatState) {
+        case FaceCatState::RESULT:
+            Play(HappyRandomIdle());
+            break;
+        case FaceCatState::LOBBY:
+            if (gcInstance && gcInstance->readyReward) {
+                Play("Daily_Reward");
+                if (catButton) catButton->interactable = true;
+                lobbyCatState = "reward";
+            } else if (gcInstance && gcInstance->reviewIconFlag) {
+                Play("Review");
+                if (catButton) catButton->interactable = true;
+                lobbyCatState = "review";
+            } else {
+                Play("Idle_0");
+                if (catButton) catButton->interactable = false;
+                lobbyCatState = "idle";
+            }
+            break;
+        case FaceCatState::NORMAL:
+            Play(RandomIdle());
+            break;
+    }
+}
+
+void LobbyCatController::ActionCatButton() {
+    if (catButton) catButton->interactable = false;
+    if (lobbyCatState == "review") {
+        if (gcInstance) gcInstance->reviewIconFlag = false;
+        if (dcInstance) dcInstance->SetDidReview();
+        if (PLAYSTORE_LINK.empty()) {
+            log::Info("no store page is set; the review is recorded and nothing is opened");
+        } else {
+            services::OpenUrl(PLAYSTORE_LINK);
+        }
+    } else if (dailyReward) {
+        dailyReward->GetReward();
+    }
+    Play("Idle_0");
+}
+
+void LobbyCatController::DoPoor() { Play("Score_Low"); }
+void LobbyCatController::DoFish() { Play("Fish"); }
+void LobbyCatController::GetFish() { Play("Score_Reward"); }
+
+void LobbyCatController::GetIdle() {
+    if (gcInstance) gcInstance->PlayCatOSound();
+    Play("Score_Reward_Idle");
+}
+
+void LobbyCatController::GetFishSound() {
+    if (gcInstance) gcInstance->PlayBubbleSound();
+}
+
+void LobbyCatController::SkinChange() {
+    if (skeleton && dcInstance) skeleton->SetSkin(std::to_string(dcInstance->skinNumber));
+}
+
+std::string LobbyCatController::RandomIdle() const {
+    static const char* const kIdles[] = {"Idle_0", "Idle_1", "Idle_2"};
+    return kIdles[random::Range(0, 3)];
+}
+
+std::string LobbyCatController::HappyRandomIdle() const {
+    return random::Range(0, 2) == 0 ? "Idle_1" : "Idle_2";
+}
+
+}  // namespace ww
