@@ -1,5 +1,6 @@
 #include "platform/Audio.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <fstream>
@@ -52,19 +53,29 @@ void SetBackend(std::unique_ptr<AudioBackend> backend) {
 }
 
 float OggLengthSeconds(const std::filesystem::path& path) {
-    // Sample rate from the identification header; last granule position from the final page.
+    // The sample rate sits in the identification header at the start; the last page's granule
+    // position is the number of samples. Only the two ends of the file are read.
     std::ifstream in(path, std::ios::binary);
     if (!in) return 0.0f;
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const size_t id = data.find("\x01vorbis");
-    if (id == std::string::npos || id + 16 > data.size()) return 0.0f;
+    std::string head(4096, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(in.gcount()));
+    const size_t id = head.find("\x01vorbis");
+    if (id == std::string::npos || id + 16 > head.size()) return 0.0f;
     std::uint32_t rate = 0;
-    std::memcpy(&rate, data.data() + id + 12, 4);
+    std::memcpy(&rate, head.data() + id + 12, 4);
     if (rate == 0) return 0.0f;
-    const size_t last = data.rfind("OggS");
-    if (last == std::string::npos || last + 14 > data.size()) return 0.0f;
+    in.clear();
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    const std::streamoff tailStart = std::max<std::streamoff>(0, size - 65536);
+    in.seekg(tailStart);
+    std::string tail(static_cast<size_t>(size - tailStart), '\0');
+    in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
+    const size_t last = tail.rfind("OggS");
+    if (last == std::string::npos || last + 14 > tail.size()) return 0.0f;
     std::int64_t granule = 0;
-    std::memcpy(&granule, data.data() + last + 6, 8);
+    std::memcpy(&granule, tail.data() + last + 6, 8);
     if (granule <= 0) return 0.0f;
     return static_cast<float>(static_cast<double>(granule) / rate);
 }

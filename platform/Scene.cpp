@@ -74,6 +74,7 @@ void Scene::Tick(float deltaSeconds) {
     for (Component* c : ActiveComponentsBelow(*root_)) {
         if (c->IsActive() && c->started_) c->Update(deltaSeconds);
     }
+    for (auto& [type, system] : systems_) system->Update(deltaSeconds);
     RunDestroys();
     ++frames_;
 }

@@ -1,12 +1,21 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <typeindex>
 #include <vector>
 
 #include "platform/Node.h"
 #include "platform/Timeline.h"
 
 namespace ww {
+
+// A per-scene service that runs once a frame after the components (tweens, for instance).
+class SceneSystem {
+public:
+    virtual ~SceneSystem() = default;
+    virtual void Update(float deltaSeconds) = 0;
+};
 
 // Owns the node tree and runs the life of its components and the game clock.
 class Scene {
@@ -46,6 +55,14 @@ public:
         return root_->FindAllInChildren<T>(includeInactive);
     }
 
+    // The scene's system of type T, made on first use.
+    template <class T>
+    T& System() {
+        auto& slot = systems_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_unique<T>();
+        return static_cast<T&>(*slot);
+    }
+
 private:
     friend class Node;
     void Activate(Node& node);    // node became active in the hierarchy
@@ -55,6 +72,7 @@ private:
     void RunDestroys();
 
     std::unique_ptr<Node> root_;
+    std::map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
     Timeline timeline_;
     std::vector<Component*> pendingStarts_;
     std::vector<Node*> pendingDestroys_;

@@ -1,20 +1,155 @@
 #include "scene/GameScene.h"
 
+#include "core/CameraResolution.h"
 #include "core/GameController.h"
 #include "core/NameManager.h"
 #include "core/ObjectPooler.h"
+#include "data/DataBringer.h"
 #include "data/DataController.h"
+#include "platform/Audio.h"
+#include "platform/Camera.h"
+#include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Scene.h"
+#include "quiz/InGameController.h"
+#include "scene/Builder.h"
+#include "scene/SceneParts.h"
+#include "ui/UIManager.h"
 
 namespace ww {
+namespace {
 
-bool BuildGameScene(Scene& scene, const SceneSettings& /*settings*/, std::string* /*error*/) {
-    Node& hubNode = scene.Root().AddChild("GameController");
+void WireSounds(GameController& hub, const GameContent& content) {
+    hub.bgmAudioClip = content.Sound("bgm");
+    hub.oSound = content.Sound("o");
+    hub.xSound = content.Sound("x");
+    hub.oCatSound = content.Sounds("cat_o_");
+    hub.xCatSound = content.Sounds("cat_x_");
+    hub.bridgeSound = content.Sounds("bridge_");
+    hub.typingClips = content.Sounds("typing_");
+    hub.heartSound = content.Sounds("heart_");
+    hub.bubbleSound = content.Sounds("bubble_");
+    hub.slamSound = content.Sound("slam");
+    hub.catToggleSound = content.Sound("cat_toggle");
+    hub.errorSound = content.Sound("error");
+    hub.toggleSound = content.Sound("toggle");
+    hub.confirmSound = content.Sound("confirm");
+    hub.cancelSound = content.Sound("cancel");
+    hub.unlockSound = content.Sound("unlock");
+    hub.buySound = content.Sound("buy");
+    hub.startSound = content.Sound("start");
+    hub.popUpSound = content.Sound("pop_up");
+    hub.popDownSound = content.Sound("pop_down");
+    hub.rewardSound = content.Sound("reward");
+}
+
+void WireSprites(DataController& records, const std::filesystem::path& assets) {
+    using namespace ui_build;
+    records.starSprites.clear();
+    for (int grade = 0; grade <= 3; ++grade) {
+        Sprite s;
+        s.kind = Sprite::Kind::Image;
+        s.name = "stars-" + std::to_string(grade);
+        s.source = (assets / "images" / (s.name + ".png")).string();
+        records.starSprites.push_back(s);
+    }
+    records.slotSprites.clear();
+    records.achievementSlotSprites.clear();
+    for (int c = 0; c < 9; ++c) {
+        records.slotSprites.push_back(RoundBox("plate-day-" + std::to_string(c),
+                                               Shade(palette::kDay[c], 1.06f), palette::kDay[c], 36.0f,
+                                               Shade(palette::kDay[c], 0.82f), 4.0f));
+        records.achievementSlotSprites.push_back(
+            RoundBox("plate-night-" + std::to_string(c), Shade(palette::kNightPlates[c], 1.15f),
+                     palette::kNightPlates[c], 36.0f, Shade(palette::kNightPlates[c], 0.7f), 4.0f));
+    }
+    records.backgroundSprites = {
+        RoundBox("bg-day", Color::Hex(0xFFF3DE), Color::Hex(0xFFD9C0), 0.0f),
+        RoundBox("bg-night", Color::Hex(0x33407A), Color::Hex(0x1C2340), 0.0f)};
+}
+
+}  // namespace
+
+bool BuildGameScene(Scene& scene, const SceneSettings& settings, std::string* error) {
+    Node& root = scene.Root();
+    ContentHolder& holder = root.AddComponent<ContentHolder>();
+    holder.settings = settings;
+    if (!LoadContent(settings.assets, audio::Backend(), holder.content, error)) return false;
+    for (const std::string& problem : holder.content.problems) log::Warn("content: " + problem);
+    std::string figureError;
+    if (!holder.figures.LoadFolder((settings.assets / "figures").string(), &figureError)) {
+        log::Warn("figures: " + figureError + "; the characters are not shown");
+    }
+
+    SceneContext context;
+    context.scene = &scene;
+    context.holder = &holder;
+
+    // The hub, with the records beneath it and the catalogue beneath those.
+    Node& hubNode = root.AddChild("GameController");
     GameController& hub = hubNode.AddComponent<GameController>();
-    hub.nameManager = &hubNode.AddComponent<NameManager>();
-    hub.objectPooler = &hubNode.AddComponent<ObjectPooler>();
-    hubNode.AddChild("DataController").AddComponent<DataController>();
+    NameManager& names = hubNode.AddComponent<NameManager>();
+    names.nameDatas = holder.content.names;
+    hub.nameManager = &names;
+    ObjectPooler& pooler = hubNode.AddComponent<ObjectPooler>();
+    pooler.pools.push_back({"sfx", [](Node& n) { n.AddComponent<AudioSource>(); }, 12});
+    hub.objectPooler = &pooler;
+    WireSounds(hub, holder.content);
+    Node& recordsNode = hubNode.AddChild("DataController");
+    DataController& records = recordsNode.AddComponent<DataController>();
+    Node& bringerNode = recordsNode.AddChild("DataBringer");
+    DataBringer& bringer = bringerNode.AddComponent<DataBringer>();
+    bringer.stageBaseData = holder.content.sections;
+    bringer.dummyBaseData = holder.content.dummy;
+    records.stageDataTransform = &bringerNode;
+    WireSprites(records, settings.assets);
+    context.hub = &hub;
+    context.records = &records;
+
+    root.AddChild("Camera").AddComponent<CameraResolution>();
+
+    Node& canvas = root.AddChild("Canvas");
+    canvas.anchor = {0, 0};
+    canvas.pivot = {0, 0};
+    canvas.size = {camera::kCanvasWidth, camera::kCanvasHeight};
+    context.canvas = &canvas;
+
+    Node& navigatorNode = root.AddChild("UIManager");
+    UIManager& navigator = navigatorNode.AddComponent<UIManager>();
+    context.navigator = &navigator;
+
+    // The quiz keeps the distractor letters until its screen is built.
+    Node& quizNode = root.AddChild("InGameController");
+    bringer.inGameController = &quizNode.AddComponent<InGameController>();
+
+    // Screens, bottom to top.
+    UIManager* nav = &navigator;
+    navigator.lobbyPanel = &BuildComingSoonPanel(context, "LobbyPanel", "Whisker Words", "🐱",
+                                                 [nav] { nav->OpenMiniGamePanel(); });
+    navigator.sectionPanel = &BuildComingSoonPanel(context, "SectionPanel", "Stages", "📚",
+                                                   [nav] { nav->CloseSectionPanel(); });
+    navigator.allStudyPanel = &BuildComingSoonPanel(context, "AllStudyPanel", "Words", "📖",
+                                                    [nav] { nav->CloseAllStudyPanel(); });
+    navigator.studyPanel = &BuildComingSoonPanel(context, "StudyPanel", "Study", "📝",
+                                                 [nav] { nav->CloseStudyPanel(); });
+    navigator.ingamePanel = &BuildComingSoonPanel(context, "IngamePanel", "Quiz", "✏️",
+                                                  [&hub] { hub.EndGame(); });
+    navigator.bridgePanel = &BuildComingSoonPanel(context, "BridgePanel", "Results", "⭐",
+                                                  [&hub] { hub.GoHome(); });
+    navigator.ticketUsePanel = &BuildComingSoonPanel(context, "TicketUsePanel", "Unlock", "🔒",
+                                                     [nav] { nav->CloseTicketCheckPanel(); });
+    navigator.miniGamePanel = &BuildComingSoonPanel(context, "MiniGamePanel", "Mini Game", "🎧",
+                                                    [nav] { nav->CloseMiniGamePanel(); });
+    navigator.optionPanel = &BuildComingSoonPanel(context, "OptionPanel", "Options", "⚙️",
+                                                  [nav] { nav->CloseOptionPanel(); });
+    navigator.infoPanel = &BuildComingSoonPanel(context, "InfoPanel", "Fish", "🐟",
+                                                [nav] { nav->CloseInfoPanel(); });
+    navigator.housePanel = &BuildComingSoonPanel(context, "HousePanel", "Cat House", "🏠",
+                                                 [nav] { nav->CloseHousePanel(); });
+    navigator.archivementPanel = &BuildComingSoonPanel(context, "ArchivementPanel", "Achievements", "🏆",
+                                                       [nav] { nav->CloseArchivementPanel(); });
+    BuildStartPanel(context);
+    BuildFadePanel(context);
     return true;
 }
 

@@ -1,0 +1,22 @@
+#include "core/LoadingCatController.h"
+
+#include <string>
+
+#include "data/SaveSystem.h"
+#include "platform/Figure.h"
+#include "platform/Node.h"
+
+namespace ww {
+
+int LoadingCatController::LoadSkin() {
+    const auto stored = SaveSystem::LoadInt("Skin");
+    return stored ? stored->x0fj3c2 : 0;
+}
+
+void LoadingCatController::Awake() {
+    figure_ = node().GetComponent<FigureDisplay>();
+    if (!figure_) return;
+    figure_->Skeleton().SetSkin(std::to_string(LoadSkin()));
+}
+
+}  // namespace ww

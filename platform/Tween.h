@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/Geometry.h"
+#include "platform/Scene.h"
+
+namespace ww {
+
+class Node;
+class Group;
+
+// Value tweens run once a frame: scale of a node, alpha of a group. A new tween of the same
+// property of the same target replaces the running one; a finished tween sets its end value
+// exactly.
+class Tweens : public SceneSystem {
+public:
+    static Tweens& Of(Scene& scene) { return scene.System<Tweens>(); }
+
+    // Scale from the value at the start (after `delay`) to `to` over `duration` seconds. With
+    // `yoyoForever` it then goes back and forth without end.
+    void ScaleTo(Node& node, Vec2 to, float duration, float delay = 0.0f, bool yoyoForever = false);
+    void ScaleBack(Node& node, float duration) { ScaleTo(node, {1.0f, 1.0f}, duration); }
+    // Linear alpha fade; `onComplete` runs once when the alpha arrives.
+    void FadeTo(Group& group, float to, float duration, std::function<void()> onComplete = {});
+
+    void KillScale(const Node& node);
+    void KillFade(const Group& group);
+    bool IsScaling(const Node& node) const;
+    bool IsFading(const Group& group) const;
+
+    void Update(float deltaSeconds) override;
+
+private:
+    struct ScaleTween {
+        Node* node;
+        Vec2 from;
+        Vec2 to;
+        float duration;
+        float delay;
+        bool yoyo;
+        bool started = false;
+        float elapsed = 0.0f;
+    };
+    struct FadeTween {
+        Group* group;
+        float from;
+        float to;
+        float duration;
+        std::function<void()> onComplete;
+        float elapsed = 0.0f;
+    };
+    std::vector<ScaleTween> scales_;
+    std::vector<FadeTween> fades_;
+};
+
+}  // namespace ww

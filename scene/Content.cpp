@@ -1,0 +1,189 @@
+#include "scene/Content.h"
+
+#include <algorithm>
+
+#include "platform/Json.h"
+#include "platform/Storage.h"
+
+namespace ww {
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines = SplitKeepingEmpty(text, '\n');
+    for (auto& line : lines) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+    }
+    std::erase_if(lines, [](const std::string& l) { return l.empty(); });
+    return lines;
+}
+
+const AudioClip* LoadClip(GameContent& content, AudioBackend& audio,
+                          const std::filesystem::path& path) {
+    const std::string key = path.string();
+    if (auto it = content.clips.find(key); it != content.clips.end()) return it->second.get();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return nullptr;
+    std::shared_ptr<AudioClip> clip = audio.Load(path);
+    if (!clip) {
+        content.problems.push_back("cannot load sound " + key);
+        return nullptr;
+    }
+    content.clips[key] = clip;
+    return clip.get();
+}
+
+void LoadSounds(GameContent& content, AudioBackend& audio) {
+    const auto folder = content.folder / "sounds";
+    std::error_code ec;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (entry.path().extension() == ".ogg") files.push_back(entry.path());
+    }
+    if (ec) content.problems.push_back("no sounds folder " + folder.string());
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        if (const AudioClip* clip = LoadClip(content, audio, file)) {
+            content.sounds[file.stem().string()].push_back(clip);
+        }
+    }
+}
+
+void LoadSkins(GameContent& content) {
+    const auto text = storage::ReadTextFile(content.folder / "skins.json");
+    std::string error;
+    const auto doc = text ? json::Parse(*text, &error) : std::nullopt;
+    if (!doc || !doc->IsArray()) {
+        content.problems.push_back("skins.json: " + (text ? error : std::string("missing")));
+        content.skins.push_back({"Cat", 0, true});
+        return;
+    }
+    for (const auto& s : doc->Items()) {
+        CatSkinData skin;
+        skin.skinName = s["name"].AsString("Cat");
+        skin.skinPrice = s["price"].AsInt(0);
+        content.skins.push_back(skin);
+    }
+    if (content.skins.empty()) content.skins.push_back({"Cat", 0, true});
+}
+
+void LoadMiniGame(GameContent& content, AudioBackend& audio) {
+    const auto text = storage::ReadTextFile(content.folder / "minigame.txt");
+    if (!text) {
+        content.problems.push_back("minigame.txt is missing");
+        return;
+    }
+    std::string words;
+    for (const std::string& line : Lines(*text)) {
+        const size_t tab = line.find('\t');
+        if (tab == std::string::npos) {
+            content.problems.push_back("minigame.txt: a line without a picture: " + line);
+            continue;
+        }
+        const std::string word = line.substr(0, tab);
+        if (!words.empty()) words += ',';
+        words += word;
+        content.miniWords.push_back(word);
+        content.mini.sprites.push_back(Sprite::Emoji(line.substr(tab + 1)));
+        content.mini.audioClips.push_back(content.WordClip(word));
+        if (!content.mini.audioClips.back()) {
+            content.problems.push_back("no recording for the mini game word " + word);
+        }
+    }
+    content.mini.data = words;
+    (void)audio;
+}
+
+}  // namespace
+
+std::string SectionNameOfFile(const std::filesystem::path& file) {
+    const std::string stem = file.stem().string();
+    const size_t dash = stem.find('-');
+    return dash == std::string::npos ? stem : stem.substr(dash + 1);
+}
+
+const AudioClip* GameContent::Sound(const std::string& name) const {
+    auto it = sounds.find(name);
+    return it == sounds.end() || it->second.empty() ? nullptr : it->second.front();
+}
+
+std::vector<const AudioClip*> GameContent::Sounds(const std::string& prefix) const {
+    std::vector<const AudioClip*> all;
+    for (const auto& [name, list] : sounds) {
+        if (name.starts_with(prefix)) all.insert(all.end(), list.begin(), list.end());
+    }
+    return all;
+}
+
+const AudioClip* GameContent::WordClip(const std::string& korean) const {
+    auto it = clips.find((folder / "words" / (korean + ".ogg")).string());
+    return it == clips.end() ? nullptr : it->second.get();
+}
+
+std::string GameContent::Picture(const std::string& korean) const {
+    auto it = pictures.find(korean);
+    return it == pictures.end() ? std::string() : it->second;
+}
+
+bool LoadContent(const std::filesystem::path& folder, AudioBackend& audio, GameContent& content,
+                 std::string* error) {
+    content.folder = folder;
+    std::error_code ec;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "sections", ec)) {
+        if (entry.path().extension() == ".txt") files.push_back(entry.path());
+    }
+    if (ec || files.empty()) {
+        if (error) {
+            *error = "no word sections in " + (folder / "sections").string() +
+                     " (start the game from its folder, or pass --assets DIR)";
+        }
+        return false;
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        const auto text = storage::ReadTextFile(file);
+        if (!text) {
+            content.problems.push_back("cannot read " + file.string());
+            continue;
+        }
+        StageBaseData section;
+        section.dataName = SectionNameOfFile(file);
+        section.data = *text;
+        for (const std::string& line : SplitKeepingEmpty(*text, '\n')) {
+            const std::string korean = line.substr(0, line.find(','));
+            const AudioClip* clip =
+                korean.empty() ? nullptr
+                               : LoadClip(content, audio, folder / "words" / (korean + ".ogg"));
+            section.audioClips.push_back(clip);
+        }
+        content.sections.push_back(std::move(section));
+        content.sectionFiles.push_back(file);
+    }
+
+    if (const auto text = storage::ReadTextFile(folder / "pictures.tsv")) {
+        for (const std::string& line : Lines(*text)) {
+            const size_t tab = line.find('\t');
+            if (tab != std::string::npos) content.pictures[line.substr(0, tab)] = line.substr(tab + 1);
+        }
+    } else {
+        content.problems.push_back("pictures.tsv is missing; words show without pictures");
+    }
+    if (const auto text = storage::ReadTextFile(folder / "translations.tsv")) {
+        content.names = ParseTranslationTable(*text, &content.problems);
+    } else {
+        content.problems.push_back("translations.tsv is missing; texts show their keys");
+    }
+    if (const auto text = storage::ReadTextFile(folder / "distractors.txt")) {
+        std::string data = *text;
+        while (!data.empty() && (data.back() == '\n' || data.back() == '\r')) data.pop_back();
+        content.dummy.data = data;
+    } else {
+        content.problems.push_back("distractors.txt is missing; the letter quiz has no distractors");
+    }
+    LoadSkins(content);
+    LoadSounds(content, audio);
+    LoadMiniGame(content, audio);
+    return true;
+}
+
+}  // namespace ww

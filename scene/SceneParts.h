@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Figure.h"
+#include "scene/Content.h"
+#include "scene/GameScene.h"
+
+namespace ww {
+
+class GameController;
+class DataController;
+class UIManager;
+class Node;
+
+// Owns what the scene's components point at for the whole run: the content and the figures.
+class ContentHolder : public Component {
+public:
+    GameContent content;
+    FigureLibrary figures;
+    SceneSettings settings;
+};
+
+// What the screen builders share while the scene is put together.
+struct SceneContext {
+    Scene* scene = nullptr;
+    Node* canvas = nullptr;
+    ContentHolder* holder = nullptr;
+    GameController* hub = nullptr;
+    DataController* records = nullptr;
+    UIManager* navigator = nullptr;
+
+    const GameContent& content() const { return holder->content; }
+    const FigureAsset* Figure(const std::string& name) const;
+};
+
+// A screen that later work fills: it hides itself at start-up like every panel.
+class ComingSoonPanel : public Component {
+public:
+    bool isFirst = true;
+    void Start() override;
+};
+
+// Builders of the screens, each adding its panel under the canvas.
+Node& BuildStartPanel(SceneContext& context);
+Node& BuildFadePanel(SceneContext& context);
+Node& BuildComingSoonPanel(SceneContext& context, const std::string& name, const std::string& title,
+                           const std::string& emoji, std::function<void()> onClose);
+
+}  // namespace ww

@@ -1,0 +1,88 @@
+#include "core/FadeController.h"
+#include "core/LoadingCatController.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "scene/Builder.h"
+#include "scene/SceneParts.h"
+#include "ui/UIManager.h"
+
+namespace ww {
+
+using namespace ui_build;
+
+const FigureAsset* SceneContext::Figure(const std::string& name) const {
+    const FigureAsset* asset = holder->figures.Find(name);
+    if (!asset) log::Once("no figure named " + name + " in the content");
+    return asset;
+}
+
+void ComingSoonPanel::Start() {
+    isFirst = false;
+    node().SetActive(false);
+}
+
+Node& BuildStartPanel(SceneContext& context) {
+    Node& panel = AddFill(*context.canvas, "StartPanel");
+    AddPicture(panel, RoundBox("start-bg", palette::kCream, palette::kPeach, 0.0f));
+
+    Node& title = AddBox(panel, "Title", 500, 250, 860, 150);
+    AddLabel(title, "Whisker Words", 104, palette::kCoralDark, TextAlign::Center, true);
+    AddText(panel, "Subtitle", "냥냥 한국어 단어", 46, palette::kInkSoft, 500, 355, 800, 70);
+
+    // The cat sits on a soft spotlight in the middle of the screen.
+    Node& glow = AddBox(panel, "Spot", 500, 1010, 560, 90);
+    AddPicture(glow, Circle("spot", Color{0.88f, 0.62f, 0.45f, 0.35f})).raycastTarget = false;
+    Node& cat = AddBox(panel, "LoadingCat", 500, 780, 560, 560);
+    if (const FigureAsset* asset = context.Figure("cat")) {
+        FigureDisplay& figure = cat.AddComponent<FigureDisplay>(asset);
+        figure.AnimationState().SetAnimation(0, "Idle_1", true);
+    }
+    cat.AddComponent<LoadingCatController>();
+
+    Node& loading = AddBox(panel, "LoadingText", 500, 1210, 860, 90);
+    Label& loadingLabel = AddLabel(loading, "Getting ready", 56, palette::kCoral, TextAlign::Center, true);
+    Node& notice = AddBox(panel, "Notice", 500, 1440, 880, 120);
+    Label& noticeLabel = AddLabel(notice, "If you delete the game,\nthe play data will be deleted.", 32,
+                                  palette::kInkSoft);
+
+    // The whole screen is the enter button: a tap anywhere enters once it wakes.
+    Node& enter = AddFill(panel, "EnterButton");
+    Button& enterButton = enter.AddComponent<Button>();
+    UIManager* navigator = context.navigator;
+    enterButton.AddListener([navigator] { navigator->IntoGameLobby(); });
+
+    navigator->startPanel = &panel;
+    navigator->titleTextRect = &title;
+    navigator->loadingTextRect = &loading;
+    navigator->loadingText = &loadingLabel;
+    navigator->noticeText = &noticeLabel;
+    navigator->intoLobbyButton = &enterButton;
+    return panel;
+}
+
+Node& BuildFadePanel(SceneContext& context) {
+    Node& panel = AddFill(*context.canvas, "FadePanel");
+    AddPicture(panel, RoundBox("fade", palette::kCream, palette::kCream, 0.0f));
+    Group& group = panel.AddComponent<Group>();
+    FadeController& fade = panel.AddComponent<FadeController>();
+    fade.isIn = true;
+    fade.isAutoCast = true;
+    fade.fadePanelCanvas = &group;
+    fade.fadeTime = 0.6f;
+    return panel;
+}
+
+Node& BuildComingSoonPanel(SceneContext& context, const std::string& name, const std::string& title,
+                           const std::string& emoji, std::function<void()> onClose) {
+    Node& panel = AddFill(*context.canvas, name);
+    AddPicture(panel, RoundBox(name + "-bg", palette::kCream, palette::kPeach, 0.0f));
+    AddText(panel, "Title", title, 72, palette::kCoralDark, 500, 200, 860, 120, true);
+    Node& icon = AddBox(panel, "Icon", 500, 700, 360, 360);
+    AddPicture(icon, Sprite::Emoji(emoji));
+    AddText(panel, "Soon", "🐾 🐾 🐾", 60, palette::kInkSoft, 500, 1000, 800, 100);
+    AddButton(panel, "CloseButton", 500, 1380, 420, 130, palette::kCoral, "OK", 56, std::move(onClose));
+    panel.AddComponent<ComingSoonPanel>();
+    return panel;
+}
+
+}  // namespace ww
