@@ -86,8 +86,11 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uin
     };
     const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
     static std::mt19937_64 names{std::random_device{}()};
-    const std::filesystem::path temp =
-        folder / ("." + path.filename().string() + ".tmp" + std::to_string(names() % 1000000007));
+    std::string tempName = ".";
+    tempName.append(path.filename().string());
+    tempName.append(".tmp");
+    tempName.append(std::to_string(names() % 1000000007));
+    const std::filesystem::path temp = folder / tempName;
 
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return fail(ErrnoText("cannot create " + temp.string()));
@@ -125,23 +128,17 @@ std::optional<Bytes> ReadFile(const std::filesystem::path& path, size_t maxBytes
         ::close(fd);
         return std::nullopt;
     }
-    Bytes bytes;
-    std::uint8_t buffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0) break;
-        if (bytes.size() + static_cast<size_t>(n) > maxBytes) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        bytes.insert(bytes.end(), buffer, buffer + n);
+    // The size is known: read exactly that much, with no extra call to find the end.
+    Bytes bytes(static_cast<size_t>(info.st_size));
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;  // the file shrank while we read: keep what is there
+        done += static_cast<size_t>(n);
     }
     ::close(fd);
+    bytes.resize(done);
     return bytes;
 }
 
