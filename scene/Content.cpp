@@ -84,13 +84,13 @@ void LoadMiniGame(GameContent& content, AudioBackend& audio) {
         words += word;
         content.miniWords.push_back(word);
         content.mini.sprites.push_back(Sprite::Emoji(line.substr(tab + 1)));
-        content.mini.audioClips.push_back(content.WordClip(word));
+        content.mini.audioClips.push_back(
+            LoadClip(content, audio, content.folder / "words" / (word + ".ogg")));
         if (!content.mini.audioClips.back()) {
             content.problems.push_back("no recording for the mini game word " + word);
         }
     }
     content.mini.data = words;
-    (void)audio;
 }
 
 }  // namespace

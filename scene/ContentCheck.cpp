@@ -1,0 +1,1071 @@
+#include "scene/ContentCheck.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <optional>
+#include <set>
+#include <string_view>
+
+#include "core/NameManager.h"
+#include "data/CatalogueAssets.h"
+#include "data/DataBringer.h"
+#include "data/StageData.h"
+#include "platform/Audio.h"
+#include "platform/Figure.h"
+#include "platform/Json.h"
+#include "platform/Storage.h"
+#include "scene/Content.h"
+
+namespace ww {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What the game's code relies on.
+constexpr size_t kMinSections = 18;
+constexpr size_t kMinWords = 300;
+constexpr size_t kMinSectionLines = 12;
+constexpr size_t kMaxSectionLines = 24;
+constexpr size_t kWordsPerStage = 4;
+constexpr size_t kFields = 11;
+constexpr size_t kLetterButtons = 12;
+constexpr size_t kMinDistractors = 80;
+constexpr size_t kMinMiniItems = 100;
+constexpr size_t kMinMiniWords = 40;
+constexpr size_t kMinSkins = 8;
+constexpr size_t kLanguages = 9;
+
+const char* const kFieldNames[kFields] = {"Korean",  "romanization", "English",   "Japanese",
+                                          "Hindi",   "Persian",      "Chinese",   "German",
+                                          "Spanish", "French",       "Portuguese"};
+constexpr size_t kPersianField = 5;
+constexpr size_t kFirstTranslationField = 2;
+
+std::string WordData::*const kWordFields[kFields] = {
+    &WordData::korWord,   &WordData::phonics,     &WordData::engWord,     &WordData::jpnWord,
+    &WordData::hindiWord, &WordData::persianWord, &WordData::taiwanWord,  &WordData::germenWord,
+    &WordData::spainWord, &WordData::franceWord,  &WordData::portugalWord};
+
+const char* const kColumnNames[kLanguages] = {"English (key)", "Japanese", "Hindi",
+                                              "Persian",       "Chinese",  "German",
+                                              "Spanish",       "French",   "Portuguese"};
+constexpr size_t kPersianColumn = 3;
+
+// Interface texts the screens look up whatever the code scan finds.
+const char* const kFixedKeys[] = {"ACHIEVEMENT", "PREVIEW", "SEE ALL", "Romanization", "STORE",
+                                  "No goldfish", "Use",     "HOUSE",   "TOUCH",        "Mini"};
+
+// The hub's single effects and its effect groups (one drawn at random from each group).
+const char* const kSounds[] = {"bgm",   "o",      "x",       "slam",     "cat_toggle",
+                               "error", "toggle", "confirm", "cancel",   "unlock",
+                               "buy",   "start",  "pop_up",  "pop_down", "reward"};
+const char* const kSoundGroups[] = {"cat_o_", "cat_x_", "bridge_", "typing_", "heart_", "bubble_"};
+
+// The game's code, for the keys it looks up, and the calls that look them up.
+const char* const kSourceFolders[] = {"core", "data", "ui", "quiz", "minigame", "rewards", "scene"};
+const char* const kLookups[] = {"FindNameData", "Localized"};
+
+class Report {
+  public:
+    void Add(const std::string& file, size_t line, const std::string& what) {
+        lines.push_back(line ? file + ":" + std::to_string(line) + ": " + what
+                             : file + ": " + what);
+    }
+    std::vector<std::string> lines;
+};
+
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+std::string Hex(char32_t c) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string out;
+    for (int shift = c > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4)
+        out += kDigits[(c >> shift) & 15];
+    return "U+" + out;
+}
+
+// The code points of UTF-8 text; nothing when the text is not valid UTF-8.
+std::optional<std::u32string> Decode(std::string_view text) {
+    std::u32string out;
+    for (size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        size_t length = 0;
+        char32_t c = 0;
+        if (b < 0x80) {
+            length = 1;
+            c = b;
+        } else if ((b & 0xE0) == 0xC0) {
+            length = 2;
+            c = b & 0x1F;
+        } else if ((b & 0xF0) == 0xE0) {
+            length = 3;
+            c = b & 0x0F;
+        } else if ((b & 0xF8) == 0xF0) {
+            length = 4;
+            c = b & 0x07;
+        } else {
+            return std::nullopt;
+        }
+        if (i + length > text.size()) return std::nullopt;
+        for (size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return std::nullopt;
+            c = (c << 6) | (next & 0x3F);
+        }
+        static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (c < kSmallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+            return std::nullopt;
+        }
+        out += c;
+        i += length;
+    }
+    return out;
+}
+
+bool IsHangulSyllable(char32_t c) {
+    return c >= 0xAC00 && c <= 0xD7A3;
+}
+
+bool IsBlank(char32_t c) {
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == 0xA0 || c == 0x3000;
+}
+
+std::string WithoutBars(std::string text) {
+    std::erase(text, '|');
+    return text;
+}
+
+// Lines of a table file: a line feed closing the last line ends it and adds no empty line.
+std::vector<std::string> TableLines(const std::string& text) {
+    std::vector<std::string> lines = SplitKeepingEmpty(text, '\n');
+    if (!text.empty() && text.back() == '\n') lines.pop_back();
+    if (text.empty()) lines.clear();
+    return lines;
+}
+
+// Takes a carriage return out of a line, reporting it.
+std::string WithoutCarriageReturn(const std::string& line, const std::string& file, size_t number,
+                                  Report& report) {
+    if (line.find('\r') == std::string::npos) return line;
+    report.Add(file, number, "has a carriage return (write the file with line feeds only)");
+    std::string clean = line;
+    std::erase(clean, '\r');
+    return clean;
+}
+
+void CheckByteOrderMark(const std::string& text, const std::string& file, Report& report) {
+    if (text.starts_with("\xEF\xBB\xBF")) report.Add(file, 1, "starts with a byte order mark");
+}
+
+// The line a parse error names ("line 7: ..."), taken off the message; 0 when it names none.
+size_t TakeErrorLine(std::string& why) {
+    if (!why.starts_with("line ")) return 0;
+    size_t end = 5;
+    size_t line = 0;
+    while (end < why.size() && why[end] >= '0' && why[end] <= '9')
+        line = line * 10 + (why[end++] - '0');
+    if (end == 5 || !why.substr(end).starts_with(": ")) return 0;
+    why = why.substr(end + 2);
+    return line;
+}
+
+// The line on which each element of a top-level JSON array starts.
+std::vector<size_t> ArrayItemLines(const std::string& text) {
+    std::vector<size_t> lines;
+    size_t line = 1;
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    bool expectItem = false;
+    for (const char c : text) {
+        if (c == '\n') ++line;
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
+        if (depth == 1 && expectItem && c != ']') {
+            lines.push_back(line);
+            expectItem = false;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            ++depth;
+            if (depth == 1 && c == '[') expectItem = true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        } else if (c == ',' && depth == 1) {
+            expectItem = true;
+        }
+    }
+    return lines;
+}
+
+// One word of the catalogue or the mini game, where it is written.
+struct WordUse {
+    std::string korean;
+    std::string file;
+    size_t line = 0;
+};
+
+struct Catalogue {
+    std::vector<std::string> sectionNames;
+    std::vector<std::string> sectionFiles;
+    std::vector<WordUse> words;      // every section line with a Korean form
+    std::vector<WordUse> miniWords;  // every mini game item
+    std::vector<std::string> miniPictures;
+    std::optional<size_t> skinCount;  // when skins.json is readable
+};
+
+// ---- Sections -------------------------------------------------------------------------------
+
+void CheckSaveKeys(const std::string& name, size_t stages, const std::string& file,
+                   Report& report) {
+    std::vector<std::string> keys = {name + "openID", name + "openCharID"};
+    for (size_t s = 0; s < stages; ++s) {
+        const std::string stage = name + std::to_string(s);
+        for (const char* tail : {"", "Char", "Rewarded", "CharRewarded"})
+            keys.push_back(stage + tail);
+    }
+    std::vector<std::string> broken;
+    for (const std::string& key : keys) {
+        if (storage::Base64Encode(key).find('/') != std::string::npos) broken.push_back(key);
+    }
+    if (broken.empty()) return;
+    std::string what = "the section name " + Quoted(name) + " gives the save key " +
+                       Quoted(broken.front()) + ", stored in the file " +
+                       Quoted(storage::Base64Encode(broken.front())) +
+                       ", whose '/' names a folder that does not exist, so that progress is lost";
+    if (broken.size() > 1) what += " (and " + std::to_string(broken.size() - 1) + " more keys)";
+    report.Add(file, 0, what);
+}
+
+void CheckWordFields(const std::vector<std::string>& fields, const std::string& file, size_t number,
+                     Report& report) {
+    for (size_t f = 0; f < std::min(fields.size(), kFields); ++f) {
+        const std::string& field = fields[f];
+        const std::string name = std::string("the ") + kFieldNames[f] + " field";
+        if (field.empty()) {
+            report.Add(file, number, name + " is empty");
+            continue;
+        }
+        const auto chars = Decode(field);
+        if (!chars) {
+            report.Add(file, number, name + " is not valid UTF-8");
+            continue;
+        }
+        if (IsBlank(chars->front()) || IsBlank(chars->back())) {
+            report.Add(file, number,
+                       name + " " + Quoted(field) + " has a leading or trailing space");
+        }
+        if (f == 0) {
+            if (chars->size() > kLetterButtons) {
+                report.Add(file, number,
+                           "the Korean form " + Quoted(field) + " has " +
+                               std::to_string(chars->size()) +
+                               " characters; the letter quiz has only " +
+                               std::to_string(kLetterButtons) + " letter buttons");
+            }
+            for (const char32_t c : *chars) {
+                if (!IsHangulSyllable(c) && c != ' ') {
+                    report.Add(file, number,
+                               "the Korean form " + Quoted(field) + " has the character " + Hex(c) +
+                                   ", which is not a Hangul syllable");
+                    break;
+                }
+            }
+        } else if (f == 1) {
+            const bool plain = std::all_of(chars->begin(), chars->end(), [](char32_t c) {
+                return (c >= 'a' && c <= 'z') || c == '-' || c == ' ';
+            });
+            if (!plain) {
+                report.Add(file, number,
+                           "the romanization " + Quoted(field) +
+                               " is not lower-case Revised Romanization (letters a-z and hyphens)");
+            }
+        } else if (f == kPersianField) {
+            for (const char32_t c : *chars) {
+                if (c == 0x064A || c == 0x0643) {
+                    report.Add(file, number,
+                               "the Persian field " + Quoted(field) + " uses the Arabic letter " +
+                                   Hex(c) + "; Persian writes " +
+                                   (c == 0x064A ? "ی (U+06CC)" : "ک (U+06A9)"));
+                    break;
+                }
+            }
+        }
+    }
+}
+
+// The words of one stage must tell apart by form, picture and every translation.
+void CheckStage(const GameContent& content, const std::vector<std::string>& lines, size_t stage,
+                const std::string& file, Report& report) {
+    WordData words[kWordsPerStage];
+    for (size_t k = 0; k < kWordsPerStage; ++k)
+        FillWord(words[k], lines[stage * kWordsPerStage + k]);
+    for (size_t k = 1; k < kWordsPerStage; ++k) {
+        const size_t number = stage * kWordsPerStage + k + 1;
+        for (size_t m = 0; m < k; ++m) {
+            const size_t other = stage * kWordsPerStage + m + 1;
+            const std::string withOther =
+                " with line " + std::to_string(other) + " of the same stage";
+            if (!words[k].korWord.empty() && words[k].korWord == words[m].korWord) {
+                report.Add(file, number,
+                           "shares its Korean form " + Quoted(words[k].korWord) + withOther);
+                continue;
+            }
+            const std::string picture = content.Picture(words[k].korWord);
+            if (!picture.empty() && picture == content.Picture(words[m].korWord)) {
+                report.Add(
+                    file, number,
+                    "shares its picture " + picture + withOther + " (" + words[m].korWord + ")");
+            }
+            for (size_t f = kFirstTranslationField; f < kFields; ++f) {
+                const std::string mine = WithoutBars(words[k].*kWordFields[f]);
+                if (!mine.empty() && mine == WithoutBars(words[m].*kWordFields[f])) {
+                    report.Add(file, number,
+                               std::string("shares its ") + kFieldNames[f] + " translation " +
+                                   Quoted(words[k].*kWordFields[f]) + withOther);
+                }
+            }
+        }
+    }
+}
+
+void CheckSections(const fs::path& assets, const GameContent& content, Catalogue& catalogue,
+                   ContentSummary& summary, Report& report) {
+    std::error_code ec;
+    std::vector<fs::path> others;
+    for (const auto& entry : fs::directory_iterator(assets / "sections", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() != ".txt" && !name.starts_with("."))
+            others.push_back(entry.path());
+    }
+    std::sort(others.begin(), others.end());
+    for (const auto& other : others) {
+        report.Add("sections/" + other.filename().string(), 0,
+                   "is not a section file (NN-Name.txt); the game ignores it");
+    }
+
+    summary.sections = content.sections.size();
+    if (content.sections.size() < kMinSections) {
+        report.Add("sections", 0,
+                   "only " + std::to_string(content.sections.size()) +
+                       " sections; the game needs at least " + std::to_string(kMinSections));
+    }
+    std::map<std::string, std::string> fileOfName;
+    std::map<std::string, WordUse> firstUse;
+    const std::set<std::string> interfaceKeys(std::begin(kFixedKeys), std::end(kFixedKeys));
+    for (size_t i = 0; i < content.sections.size(); ++i) {
+        const StageBaseData& section = content.sections[i];
+        const std::string file = "sections/" + content.sectionFiles[i].filename().string();
+        catalogue.sectionNames.push_back(section.dataName);
+        catalogue.sectionFiles.push_back(file);
+
+        // The file name gives the order and the name.
+        const std::string stem = content.sectionFiles[i].stem().string();
+        const std::string number = (i + 1 < 10 ? "0" : "") + std::to_string(i + 1);
+        const bool numbered = stem.size() > 3 &&
+                              std::isdigit(static_cast<unsigned char>(stem[0])) &&
+                              std::isdigit(static_cast<unsigned char>(stem[1])) && stem[2] == '-';
+        if (!numbered) {
+            report.Add(file, 0,
+                       "is not named NN-Name.txt (two digits, a dash, the section's name)");
+        } else if (stem.substr(0, 2) != number) {
+            report.Add(file, 0,
+                       "is section " + number + " in order but is numbered " + stem.substr(0, 2) +
+                           " (number the files 01, 02, ... without gaps)");
+        }
+        const std::string& name = section.dataName;
+        if (name.empty()) {
+            report.Add(file, 0, "has no section name after its number");
+        } else {
+            if (!Decode(name)) report.Add(file, 0, "the section name is not valid UTF-8");
+            if (std::isdigit(static_cast<unsigned char>(name.back()))) {
+                report.Add(file, 0,
+                           "the section name " + Quoted(name) +
+                               " ends in a digit; its save keys would run into another section's "
+                               "(X1 stage 0 and X stage 10 both save under X10)");
+            }
+            if (auto [it, fresh] = fileOfName.emplace(name, file); !fresh) {
+                report.Add(file, 0,
+                           "the section name " + Quoted(name) + " is also the name of " +
+                               it->second + "; the two would share their progress");
+            }
+            if (interfaceKeys.count(name)) {
+                report.Add(
+                    file, 0,
+                    "the section name " + Quoted(name) +
+                        " is also the key of an interface text; its button would show that text");
+            }
+        }
+
+        // The text: lines, fields, stages.
+        const std::string& text = section.data;
+        CheckByteOrderMark(text, file, report);
+        std::vector<std::string> lines = SplitKeepingEmpty(text, '\n');
+        const size_t n = lines.size();
+        if (n < kMinSectionLines || n > kMaxSectionLines || n % kWordsPerStage != 0) {
+            report.Add(
+                file, 0,
+                "has " + std::to_string(n) +
+                    " lines; a section has 12, 16, 20 or 24 (three to six stages of four words)");
+        }
+        for (size_t j = 0; j < n; ++j) {
+            const size_t lineNumber = j + 1;
+            std::string line = WithoutCarriageReturn(lines[j], file, lineNumber, report);
+            if (j == 0 && line.starts_with("\xEF\xBB\xBF")) line = line.substr(3);
+            lines[j] = line;
+            if (line.empty()) {
+                report.Add(file, lineNumber,
+                           j + 1 == n && n > 1 ? "the text ends with a line feed, which the game "
+                                                 "reads as an empty last line"
+                                               : "empty line");
+                continue;
+            }
+            const std::vector<std::string> fields = SplitKeepingEmpty(line, ',');
+            if (fields.size() != kFields) {
+                report.Add(file, lineNumber,
+                           "has " + std::to_string(fields.size()) +
+                               " comma-separated fields, not 11 (no field may hold a comma)");
+            }
+            CheckWordFields(fields, file, lineNumber, report);
+            const std::string& korean = fields.front();
+            if (korean.empty()) continue;
+            WordUse use{korean, file, lineNumber};
+            if (auto [it, fresh] = firstUse.emplace(korean, use); !fresh) {
+                report.Add(
+                    file, lineNumber,
+                    "the Korean form " + Quoted(korean) + " is already used at " + it->second.file +
+                        ":" + std::to_string(it->second.line) +
+                        "; pictures and recordings are kept by form, so the two words share them");
+            }
+            catalogue.words.push_back(use);
+            // The game's loader gives line j the recording words/<form>.ogg when it exists.
+            if (j >= section.audioClips.size() || !section.audioClips[j]) {
+                report.Add(file, lineNumber, "no recording words/" + korean + ".ogg");
+            }
+        }
+        const size_t stages = n / kWordsPerStage;
+        summary.stages += stages;
+        summary.words += stages * kWordsPerStage;
+        if (!name.empty()) CheckSaveKeys(name, stages, file, report);
+        for (size_t s = 0; s < stages; ++s) CheckStage(content, lines, s, file, report);
+    }
+    if (summary.words < kMinWords) {
+        report.Add("sections", 0,
+                   "only " + std::to_string(summary.words) +
+                       " words in stages; the game needs at least " + std::to_string(kMinWords));
+    }
+}
+
+// ---- Pictures -------------------------------------------------------------------------------
+
+void CheckPictures(const fs::path& assets, const GameContent& content, const Catalogue& catalogue,
+                   Report& report) {
+    const std::string file = "pictures.tsv";
+    const auto text = storage::ReadTextFile(assets / file);
+    if (!text) {
+        report.Add(file, 0, "missing; every word would show without a picture");
+        return;
+    }
+    CheckByteOrderMark(*text, file, report);
+    std::map<std::string, size_t> firstLine;
+    const std::vector<std::string> lines = TableLines(*text);
+    for (size_t j = 0; j < lines.size(); ++j) {
+        const size_t number = j + 1;
+        const std::string line = WithoutCarriageReturn(lines[j], file, number, report);
+        if (line.empty()) {
+            report.Add(file, number, "empty line");
+            continue;
+        }
+        const size_t tab = line.find('\t');
+        if (tab == std::string::npos) {
+            report.Add(file, number, "has no tab between the Korean form and its picture");
+            continue;
+        }
+        const std::string korean = line.substr(0, tab);
+        const std::string emoji = line.substr(tab + 1);
+        if (emoji.empty())
+            report.Add(file, number, "the picture of " + Quoted(korean) + " is empty");
+        if (emoji.find('\t') != std::string::npos) {
+            report.Add(file, number,
+                       "has more than one tab; the picture would hold the rest of the line");
+        }
+        if (!Decode(line)) report.Add(file, number, "is not valid UTF-8");
+        if (auto [it, fresh] = firstLine.emplace(korean, number); !fresh) {
+            report.Add(file, number,
+                       "the Korean form " + Quoted(korean) + " is listed again (first at line " +
+                           std::to_string(it->second) + "); the game keeps the last picture");
+        }
+    }
+    for (const auto* list : {&catalogue.words, &catalogue.miniWords}) {
+        for (const WordUse& word : *list) {
+            if (content.Picture(word.korean).empty()) {
+                report.Add(word.file, word.line,
+                           "no picture for " + Quoted(word.korean) + " in pictures.tsv");
+            }
+        }
+    }
+}
+
+// ---- Translations ---------------------------------------------------------------------------
+
+struct KeyUse {
+    std::string file;
+    size_t line = 0;
+};
+
+// The code with its comments blanked out (line feeds kept), so that a key named in a comment
+// is not taken for a lookup.
+std::string WithoutComments(const std::string& code) {
+    std::string out = code;
+    enum class State { Code, String, Char, LineComment, BlockComment } state = State::Code;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const char c = out[i];
+        const char next = i + 1 < out.size() ? out[i + 1] : '\0';
+        switch (state) {
+            case State::Code:
+                if (c == '"') {
+                    state = State::String;
+                } else if (c == '\'') {
+                    state = State::Char;
+                } else if (c == '/' && (next == '/' || next == '*')) {
+                    state = next == '/' ? State::LineComment : State::BlockComment;
+                    out[i] = out[i + 1] = ' ';
+                    ++i;
+                }
+                break;
+            case State::String:
+            case State::Char:
+                if (c == '\\')
+                    ++i;
+                else if ((c == '"' && state == State::String) ||
+                         (c == '\'' && state == State::Char)) {
+                    state = State::Code;
+                } else if (c == '\n') {
+                    state = State::Code;
+                }
+                break;
+            case State::LineComment:
+                if (c == '\n')
+                    state = State::Code;
+                else
+                    out[i] = ' ';
+                break;
+            case State::BlockComment:
+                if (c == '*' && next == '/') {
+                    out[i] = out[i + 1] = ' ';
+                    ++i;
+                    state = State::Code;
+                } else if (c != '\n') {
+                    out[i] = ' ';
+                }
+                break;
+        }
+    }
+    return out;
+}
+
+bool IsIdentifierChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+// Every key the code looks up with a string literal, with its first place.
+void ScanLookups(const std::string& display, const std::string& code,
+                 std::map<std::string, KeyUse>& keys) {
+    const std::string text = WithoutComments(code);
+    for (const char* lookup : kLookups) {
+        const std::string name = lookup;
+        for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+            if (at > 0 && IsIdentifierChar(text[at - 1])) continue;
+            size_t i = at + name.size();
+            while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+            if (i >= text.size() || text[i] != '(') continue;
+            ++i;
+            while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+            if (i >= text.size() || text[i] != '"') continue;
+            std::string key;
+            bool closed = false;
+            for (++i; i < text.size() && text[i] != '\n'; ++i) {
+                if (text[i] == '"') {
+                    closed = true;
+                    break;
+                }
+                if (text[i] == '\\' && i + 1 < text.size()) {
+                    ++i;
+                    key += text[i] == 'n' ? '\n' : text[i] == 't' ? '\t' : text[i];
+                } else {
+                    key += text[i];
+                }
+            }
+            if (!closed) continue;
+            const size_t line =
+                1 + static_cast<size_t>(std::count(text.begin(), text.begin() + at, '\n'));
+            keys.emplace(key, KeyUse{display, line});
+        }
+    }
+}
+
+std::map<std::string, KeyUse> KeysInCode(const fs::path& assets) {
+    std::map<std::string, KeyUse> keys;
+    const fs::path root = assets / "..";
+    std::error_code ec;
+    if (!fs::is_directory(root / "ui", ec)) return keys;
+    for (const char* folder : kSourceFolders) {
+        std::vector<fs::path> files;
+        for (auto it = fs::recursive_directory_iterator(root / folder, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+            const auto extension = it->path().extension();
+            if (it->is_regular_file(ec) && (extension == ".h" || extension == ".cpp")) {
+                files.push_back(it->path());
+            }
+        }
+        ec.clear();
+        std::sort(files.begin(), files.end());
+        for (const auto& file : files) {
+            const auto code = storage::ReadTextFile(file);
+            if (!code) continue;
+            const std::string display = "../" + file.lexically_relative(root).generic_string();
+            ScanLookups(display, *code, keys);
+        }
+    }
+    return keys;
+}
+
+void CheckTranslations(const fs::path& assets, const GameContent& content,
+                       const Catalogue& catalogue, Report& report) {
+    const std::string file = "translations.tsv";
+    const auto text = storage::ReadTextFile(assets / file);
+    if (!text) {
+        report.Add(file, 0, "missing; every interface text would show its key");
+        return;
+    }
+    CheckByteOrderMark(*text, file, report);
+    std::map<std::string, size_t> firstLine;
+    const std::vector<std::string> lines = TableLines(*text);
+    for (size_t j = 0; j < lines.size(); ++j) {
+        const size_t number = j + 1;
+        const std::string line = WithoutCarriageReturn(lines[j], file, number, report);
+        if (line.empty()) {
+            report.Add(file, number, "empty line");
+            continue;
+        }
+        const std::vector<std::string> columns = SplitKeepingEmpty(line, '\t');
+        if (columns.size() != kLanguages) {
+            report.Add(file, number,
+                       "has " + std::to_string(columns.size()) +
+                           " tab-separated columns, not 9 (the key, which is the English text, and "
+                           "eight more languages)");
+        }
+        for (size_t c = 0; c < std::min(columns.size(), kLanguages); ++c) {
+            if (columns[c].empty()) {
+                report.Add(file, number,
+                           std::string("the ") + kColumnNames[c] + " column of " +
+                               Quoted(columns[0]) + " is empty");
+            }
+        }
+        if (!Decode(line)) report.Add(file, number, "is not valid UTF-8");
+        if (columns.size() > kPersianColumn) {
+            const auto persian = Decode(columns[kPersianColumn]);
+            if (persian && std::any_of(persian->begin(), persian->end(),
+                                       [](char32_t c) { return c == 0x064A || c == 0x0643; })) {
+                report.Add(file, number,
+                           "the Persian text of " + Quoted(columns[0]) +
+                               " uses the Arabic letter ي or ك; Persian writes ی and ک");
+            }
+        }
+        if (auto [it, fresh] = firstLine.emplace(columns[0], number); !fresh) {
+            report.Add(file, number,
+                       "the key " + Quoted(columns[0]) + " is listed again (first at line " +
+                           std::to_string(it->second) + "); the game uses the first");
+        }
+    }
+
+    // The keys present, as the game's own reader takes them.
+    std::set<std::string> present;
+    for (const NameData& entry : content.names) present.insert(entry.stringKey[0]);
+    for (const char* key : kFixedKeys) {
+        if (!present.count(key))
+            report.Add(file, 0, "no key " + Quoted(key) + ", which a screen looks up");
+    }
+    for (size_t i = 0; i < catalogue.sectionNames.size(); ++i) {
+        const std::string& name = catalogue.sectionNames[i];
+        if (!name.empty() && !present.count(name)) {
+            report.Add(catalogue.sectionFiles[i], 0,
+                       "translations.tsv has no key for the section name " + Quoted(name));
+        }
+    }
+    const std::set<std::string> fixed(std::begin(kFixedKeys), std::end(kFixedKeys));
+    for (const auto& [key, use] : KeysInCode(assets)) {
+        if (!present.count(key) && !fixed.count(key)) {
+            report.Add(use.file, use.line,
+                       "looks up " + Quoted(key) + ", which translations.tsv does not have");
+        }
+    }
+}
+
+// ---- Distractors ----------------------------------------------------------------------------
+
+void CheckDistractors(const fs::path& assets, const GameContent& content,
+                      const Catalogue& catalogue, Report& report) {
+    const std::string file = "distractors.txt";
+    const auto text = storage::ReadTextFile(assets / file);
+    if (!text) {
+        report.Add(file, 0, "missing; the letter quiz would have no distractor letters");
+        return;
+    }
+    CheckByteOrderMark(*text, file, report);
+    // The game's loader drops the line feeds that close the file; the rest is split at commas.
+    const std::string& data = content.dummy.data;
+    const std::vector<std::string> pieces = SplitKeepingEmpty(data, ',');
+    std::map<std::string, size_t> firstPiece;
+    std::vector<char32_t> letters;  // the first character of every piece, as the quiz keeps them
+    size_t line = 1;
+    for (size_t p = 0; p < pieces.size(); ++p) {
+        const std::string& piece = pieces[p];
+        const std::string which = "piece " + std::to_string(p + 1);
+        const auto chars = Decode(piece);
+        if (piece.find_first_of("\r\n") != std::string::npos) {
+            report.Add(file, line,
+                       which + " holds a line break; separate the pieces by commas only");
+        } else if (piece.empty()) {
+            report.Add(file, line, which + " is empty");
+        } else if (!chars) {
+            report.Add(file, line, which + " is not valid UTF-8");
+        } else if (chars->size() != 1 || !IsHangulSyllable(chars->front())) {
+            report.Add(file, line, which + " " + Quoted(piece) + " is not one Hangul syllable");
+        }
+        if (!piece.empty()) {
+            if (auto [it, fresh] = firstPiece.emplace(piece, p + 1); !fresh) {
+                report.Add(
+                    file, line,
+                    which + " " + Quoted(piece) + " repeats piece " + std::to_string(it->second));
+            }
+        }
+        if (chars && !chars->empty()) letters.push_back(chars->front());
+        line += static_cast<size_t>(std::count(piece.begin(), piece.end(), '\n'));
+    }
+    if (pieces.size() < kMinDistractors) {
+        report.Add(file, 0,
+                   "only " + std::to_string(pieces.size()) +
+                       " pieces; the letter quiz needs at least " +
+                       std::to_string(kMinDistractors));
+    }
+    for (const WordUse& word : catalogue.words) {
+        const auto form = Decode(word.korean);
+        if (!form || form->size() >= kLetterButtons) continue;
+        const size_t needed = kLetterButtons - form->size();
+        const size_t usable =
+            static_cast<size_t>(std::count_if(letters.begin(), letters.end(), [&](char32_t c) {
+                return std::find(form->begin(), form->end(), c) == form->end();
+            }));
+        if (usable < needed) {
+            report.Add(word.file, word.line,
+                       "distractors.txt has only " + std::to_string(usable) +
+                           " letters that are not letters of " + Quoted(word.korean) +
+                           "; its letter quiz needs " + std::to_string(needed));
+        }
+    }
+}
+
+// ---- Mini game ------------------------------------------------------------------------------
+
+void CheckMiniGame(const fs::path& assets, const GameContent& content, Catalogue& catalogue,
+                   ContentSummary& summary, Report& report) {
+    const std::string file = "minigame.txt";
+    const auto text = storage::ReadTextFile(assets / file);
+    if (!text) {
+        report.Add(file, 0, "missing; the mini game would have no items");
+        return;
+    }
+    CheckByteOrderMark(*text, file, report);
+    std::set<std::string> words;
+    size_t item = 0;  // the item index the game's loader gives the line
+    const std::vector<std::string> lines = TableLines(*text);
+    for (size_t j = 0; j < lines.size(); ++j) {
+        const size_t number = j + 1;
+        const std::string line = WithoutCarriageReturn(lines[j], file, number, report);
+        if (line.empty()) {
+            report.Add(file, number, "empty line");
+            continue;
+        }
+        const size_t tab = line.find('\t');
+        if (tab == std::string::npos) {
+            report.Add(file, number,
+                       "has no tab between the word and its picture; the game skips it");
+            continue;
+        }
+        const std::string word = line.substr(0, tab);
+        const std::string emoji = line.substr(tab + 1);
+        if (word.empty()) report.Add(file, number, "the word is empty");
+        if (word.find(',') != std::string::npos) {
+            report.Add(
+                file, number,
+                "the word " + Quoted(word) +
+                    " holds a comma; the game joins the words with commas, so every later item "
+                    "would take the wrong word");
+        }
+        if (const auto chars = Decode(word); !chars) {
+            report.Add(file, number, "the word is not valid UTF-8");
+        } else if (!chars->empty() && (IsBlank(chars->front()) || IsBlank(chars->back()))) {
+            report.Add(file, number,
+                       "the word " + Quoted(word) + " has a leading or trailing space");
+        }
+        if (emoji.empty()) report.Add(file, number, "the picture of " + Quoted(word) + " is empty");
+        if (emoji.find('\t') != std::string::npos) {
+            report.Add(file, number,
+                       "has more than one tab; the picture would hold the rest of the line");
+        }
+        if (!word.empty()) {
+            const bool loaded =
+                item < content.mini.audioClips.size() && content.mini.audioClips[item];
+            if (!loaded) {
+                report.Add(file, number, "no recording words/" + word + ".ogg");
+            }
+            words.insert(word);
+            catalogue.miniWords.push_back({word, file, number});
+        }
+        if (!emoji.empty()) catalogue.miniPictures.push_back(emoji);
+        ++item;
+    }
+    summary.miniItems = item;
+    summary.miniWords = words.size();
+    if (item < kMinMiniItems) {
+        report.Add(file, 0,
+                   "only " + std::to_string(item) +
+                       " items; a game of 20 questions of four pictures needs at least " +
+                       std::to_string(kMinMiniItems));
+    }
+    if (words.size() < kMinMiniWords) {
+        report.Add(file, 0,
+                   "only " + std::to_string(words.size()) +
+                       " different words; four different words a question need at least " +
+                       std::to_string(kMinMiniWords));
+    }
+}
+
+// ---- Recordings and sounds ------------------------------------------------------------------
+
+void CheckClips(const fs::path& assets, const GameContent& content, const Catalogue& catalogue,
+                ContentSummary& summary, Report& report) {
+    std::error_code ec;
+    if (!fs::is_directory(assets / "sounds", ec)) {
+        report.Add("sounds", 0, "missing; the game would have no music and no effects");
+    } else {
+        for (const char* name : kSounds) {
+            if (!content.Sound(name))
+                report.Add(std::string("sounds/") + name + ".ogg", 0, "missing; the hub plays it");
+        }
+        for (const char* prefix : kSoundGroups) {
+            if (content.Sounds(prefix).empty()) {
+                report.Add(std::string("sounds/") + prefix + "*.ogg", 0,
+                           "none; the hub plays one of them at random and needs at least one");
+            }
+        }
+        for (const auto& [name, clips] : content.sounds) summary.sounds += clips.size();
+    }
+
+    // Every file the loader read must be a playable recording; so must the mini game's own.
+    std::set<std::string> checked;
+    for (const auto& [path, clip] : content.clips) {
+        checked.insert(path);
+        if (clip->lengthSeconds <= 0.0f) {
+            report.Add(fs::path(path).lexically_relative(assets).generic_string(), 0,
+                       "is not a playable Ogg Vorbis file (no play time in its headers)");
+        }
+    }
+    std::set<std::string> forms;
+    for (const auto* list : {&catalogue.words, &catalogue.miniWords}) {
+        for (const WordUse& word : *list) forms.insert(word.korean);
+    }
+    for (const std::string& form : forms) {
+        const fs::path path = assets / "words" / (form + ".ogg");
+        if (!fs::is_regular_file(path, ec)) continue;
+        ++summary.wordClips;
+        if (!checked.count(path.string()) && audio::OggLengthSeconds(path) <= 0.0f) {
+            report.Add("words/" + form + ".ogg", 0,
+                       "is not a playable Ogg Vorbis file (no play time in its headers)");
+        }
+    }
+}
+
+// ---- Skins and figures ----------------------------------------------------------------------
+
+void CheckSkins(const fs::path& assets, Catalogue& catalogue, Report& report) {
+    const std::string file = "skins.json";
+    const auto text = storage::ReadTextFile(assets / file);
+    if (!text) {
+        report.Add(file, 0, "missing; the cat house would offer one plain cat");
+        return;
+    }
+    std::string why;
+    const auto doc = json::Parse(*text, &why);
+    if (!doc) {
+        const size_t line = TakeErrorLine(why);
+        report.Add(file, line, "is not valid JSON: " + why);
+        return;
+    }
+    if (!doc->IsArray()) {
+        report.Add(file, 0, "is not a JSON array of skins");
+        return;
+    }
+    const std::vector<size_t> lines = ArrayItemLines(*text);
+    for (size_t i = 0; i < doc->size(); ++i) {
+        const json::Value& skin = (*doc)[i];
+        const size_t line = i < lines.size() ? lines[i] : 0;
+        const std::string which = "skin " + std::to_string(i);
+        if (!skin.IsObject()) {
+            report.Add(file, line, which + " is not an object {\"name\", \"price\"}");
+            continue;
+        }
+        const std::string name = skin["name"].AsString("");
+        if (name.empty()) report.Add(file, line, which + " has no name");
+        const json::Value& price = skin["price"];
+        const std::string named = which + (name.empty() ? "" : " (" + name + ")");
+        if (!price.IsNumber() || price.AsNumber() != static_cast<double>(price.AsInt())) {
+            report.Add(file, line, named + " has no whole-number price");
+        } else if (i == 0 && price.AsInt() != 0) {
+            report.Add(file, line,
+                       named + " costs " + std::to_string(price.AsInt()) +
+                           "; the first skin is the one every player starts with and costs 0");
+        } else if (i > 0 && price.AsInt() <= 0) {
+            report.Add(file, line,
+                       named + " costs " + std::to_string(price.AsInt()) +
+                           "; every skin after the first costs at least 1 gold fish");
+        }
+    }
+    if (doc->size() < kMinSkins) {
+        report.Add(file, 0,
+                   "only " + std::to_string(doc->size()) + " skins; the cat house needs at least " +
+                       std::to_string(kMinSkins));
+    }
+    catalogue.skinCount = doc->size();
+}
+
+void CheckFigures(const fs::path& assets, const Catalogue& catalogue, Report& report) {
+    std::error_code ec;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(assets / "figures", ec)) {
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    std::map<std::string, std::string> fileOfName;
+    bool sawCat = false;
+    for (const auto& path : files) {
+        const std::string file = "figures/" + path.filename().string();
+        const auto text = storage::ReadTextFile(path);
+        if (!text) {
+            report.Add(file, 0, "cannot be read");
+            continue;
+        }
+        std::string why;
+        const auto figure = ParseFigureAsset(*text, &why);
+        if (!figure) {
+            const size_t line = TakeErrorLine(why);
+            report.Add(file, line, "the game cannot read this figure: " + why);
+            continue;
+        }
+        if (auto [it, fresh] = fileOfName.emplace(figure->name, file); !fresh) {
+            report.Add(file, 0,
+                       "the figure name " + Quoted(figure->name) + " is also used by " +
+                           it->second + "; the game keeps only one of them");
+        }
+        if (path.filename() != "cat.json") continue;
+        sawCat = true;
+        if (figure->name != "cat") {
+            report.Add(file, 0,
+                       "the figure is named " + Quoted(figure->name) +
+                           "; the game looks the cat up as \"cat\"");
+        }
+        if (!catalogue.skinCount) continue;
+        std::string missing;
+        for (size_t s = 0; s < *catalogue.skinCount; ++s) {
+            if (!figure->FindSkin(std::to_string(s)))
+                missing += (missing.empty() ? "" : ", ") + Quoted(std::to_string(s));
+        }
+        if (!missing.empty()) {
+            report.Add(file, 0,
+                       "has no skin " + missing + "; skins.json lists " +
+                           std::to_string(*catalogue.skinCount) + " skins, named \"0\" to \"" +
+                           std::to_string(*catalogue.skinCount - 1) + "\" on the cat");
+        }
+    }
+    if (!sawCat) report.Add("figures/cat.json", 0, "missing");
+}
+
+std::uintmax_t FolderSize(const fs::path& folder) {
+    std::uintmax_t bytes = 0;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(folder, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        std::error_code sizeError;
+        if (it->is_regular_file(sizeError)) {
+            const auto size = it->file_size(sizeError);
+            if (!sizeError) bytes += size;
+        }
+    }
+    return bytes;
+}
+
+}  // namespace
+
+std::vector<std::string> CheckContent(const fs::path& assets, ContentSummary* summary) {
+    Report report;
+    ContentSummary local;
+    std::error_code ec;
+    if (!fs::is_directory(assets, ec)) {
+        report.Add(assets.string(), 0, "is not a content folder");
+        if (summary) *summary = local;
+        return report.lines;
+    }
+    local.bytes = FolderSize(assets);
+
+    SilentAudioBackend audio;
+    GameContent content;
+    std::string error;
+    if (!LoadContent(assets, audio, content, &error)) {
+        report.Add("sections", 0, "no section files (NN-Name.txt); the game cannot start");
+        if (summary) *summary = local;
+        return report.lines;
+    }
+    for (const std::string& problem : content.problems) {
+        static constexpr std::string_view kUnreadable = "cannot read ";
+        if (problem.starts_with(kUnreadable)) {
+            report.Add(fs::path(problem.substr(kUnreadable.size()))
+                           .lexically_relative(assets)
+                           .generic_string(),
+                       0, "cannot be read");
+        }
+    }
+
+    Catalogue catalogue;
+    CheckSections(assets, content, catalogue, local, report);
+    CheckMiniGame(assets, content, catalogue, local, report);
+    CheckPictures(assets, content, catalogue, report);
+    CheckClips(assets, content, catalogue, local, report);
+    CheckTranslations(assets, content, catalogue, report);
+    CheckDistractors(assets, content, catalogue, report);
+    CheckSkins(assets, catalogue, report);
+    CheckFigures(assets, catalogue, report);
+
+    std::set<std::string> pictures(catalogue.miniPictures.begin(), catalogue.miniPictures.end());
+    for (const WordUse& word : catalogue.words) {
+        if (const std::string picture = content.Picture(word.korean); !picture.empty())
+            pictures.insert(picture);
+    }
+    local.pictures = pictures.size();
+    if (summary) *summary = local;
+    return report.lines;
+}
+
+}  // namespace ww

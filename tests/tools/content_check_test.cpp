@@ -1,0 +1,456 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "scene/ContentCheck.h"
+#include "support/TestEnv.h"
+
+namespace ww {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The Hangul syllable with initial and vowel number i (no final consonant), as UTF-8.
+std::string Syllable(int i) {
+    const char32_t c = 0xAC00 + static_cast<char32_t>(i) * 28;
+    std::string out;
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+    return out;
+}
+
+// Just enough of an Ogg Vorbis file for its play time to be read from the headers: an
+// identification header with the sample rate, and a last page whose granule is one second.
+std::string OneSecondOfOgg() {
+    auto le = [](std::uint64_t v, int bytes) {
+        std::string out;
+        for (int i = 0; i < bytes; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+        return out;
+    };
+    const std::uint32_t rate = 22050;
+    std::string file = "OggS" + std::string(2, '\0') + le(0, 8) + std::string(16, '\0');
+    file += "\x01vorbis" + le(0, 4) + le(1, 1) + le(rate, 4) + std::string(16, '\0');
+    file += "OggS" + std::string(2, '\0') + le(rate, 8) + std::string(16, '\0');
+    return file;
+}
+
+const char* const kPictures[4] = {"🐶", "🐱", "🐭", "🐹"};
+const char* const kSoundFiles[] = {
+    "bgm",     "o",       "x",       "slam",     "cat_toggle", "error",   "toggle",
+    "confirm", "cancel",  "unlock",  "buy",      "start",      "pop_up",  "pop_down",
+    "reward",  "cat_o_1", "cat_x_1", "bridge_1", "typing_1",   "heart_1", "bubble_1"};
+const char* const kInterfaceKeys[] = {"ACHIEVEMENT", "PREVIEW", "SEE ALL", "Romanization", "STORE",
+                                      "No goldfish", "Use",     "HOUSE",   "TOUCH",        "Mini"};
+
+std::string Join(const std::vector<std::string>& lines, const std::string& separator = "\n") {
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i) text += (i ? separator : "") + lines[i];
+    return text;
+}
+
+// A small content folder that keeps every rule: 18 sections of 20 words with two-syllable
+// forms, 80 distractors none of which is a letter of any form, 100 mini game items of 40
+// words, 8 skins and a cat with 8 skins. A case changes it, writes it and checks it.
+struct Content {
+    struct Section {
+        std::string file;
+        std::vector<std::string> lines;
+    };
+    std::vector<Section> sections;
+    std::map<std::string, std::string> pictures;
+    std::vector<std::string> translations;
+    std::vector<std::string> distractors;
+    std::vector<std::string> minigame;
+    std::vector<std::string> skins;
+    std::string cat;
+    std::vector<std::string> sounds;
+    std::vector<std::string> recordings;            // Korean forms with a file in words/
+    std::map<std::string, std::string> extraFiles;  // path below the root -> text
+
+    static std::string Word(int g) {
+        return Syllable(g % 30) + Syllable(30 + g / 30) + ",roman,en" + std::to_string(g) + ",ja" +
+               std::to_string(g) + ",hi" + std::to_string(g) + ",fa" + std::to_string(g) + ",zh" +
+               std::to_string(g) + ",de" + std::to_string(g) + ",es" + std::to_string(g) + ",fr" +
+               std::to_string(g) + ",pt" + std::to_string(g);
+    }
+    static std::string Form(int g) { return Syllable(g % 30) + Syllable(30 + g / 30); }
+    static std::string Row(const std::string& key) {
+        std::string row = key;
+        for (const char* language : {"ja", "hi", "fa", "zh", "de", "es", "fr", "pt"}) {
+            row += "\t" + key + "-" + language;
+        }
+        return row;
+    }
+
+    Content() {
+        for (int s = 0; s < 18; ++s) {
+            const std::string name = std::string("Topic") + static_cast<char>('A' + s);
+            Section section{(s < 9 ? "0" : "") + std::to_string(s + 1) + "-" + name + ".txt", {}};
+            for (int l = 0; l < 20; ++l) {
+                const int g = s * 20 + l;
+                section.lines.push_back(Word(g));
+                pictures[Form(g)] = kPictures[l % 4];
+                recordings.push_back(Form(g));
+            }
+            sections.push_back(section);
+            translations.push_back(Row(name));
+        }
+        for (const char* key : kInterfaceKeys) translations.push_back(Row(key));
+        for (int d = 0; d < 80; ++d) distractors.push_back(Syllable(200 + d));
+        for (int i = 0; i < 100; ++i) minigame.push_back(Form(i % 40) + "\t" + kPictures[i % 4]);
+        for (int k = 0; k < 8; ++k) {
+            skins.push_back("{\"name\": \"Skin" + std::to_string(k) +
+                            "\", \"price\": " + std::to_string(k) + "}");
+        }
+        std::vector<std::string> catSkins;
+        for (int k = 0; k < 8; ++k) catSkins.push_back("{\"name\": \"" + std::to_string(k) + "\"}");
+        cat = "{\"name\": \"cat\", \"skins\": [" + Join(catSkins, ", ") + "]}";
+        sounds.assign(std::begin(kSoundFiles), std::end(kSoundFiles));
+    }
+
+    // Writes the folder as <temp>/game/assets and checks it.
+    std::vector<std::string> Check(const test::TempFolders& folders,
+                                   ContentSummary* summary = nullptr) const {
+        const fs::path root = folders.root / "game";
+        const fs::path assets = root / "assets";
+        fs::remove_all(root);
+        for (const char* folder : {"sections", "words", "sounds", "figures"}) {
+            fs::create_directories(assets / folder);
+        }
+        auto write = [](const fs::path& path, const std::string& text) {
+            fs::create_directories(path.parent_path());
+            std::ofstream(path, std::ios::binary) << text;
+        };
+        for (const Section& section : sections)
+            write(assets / "sections" / section.file, Join(section.lines));
+        std::string pictureText;
+        for (const auto& [korean, emoji] : pictures) pictureText += korean + "\t" + emoji + "\n";
+        write(assets / "pictures.tsv", pictureText);
+        write(assets / "translations.tsv", Join(translations) + "\n");
+        write(assets / "distractors.txt", Join(distractors, ","));
+        write(assets / "minigame.txt", Join(minigame) + "\n");
+        write(assets / "skins.json", "[\n  " + Join(skins, ",\n  ") + "\n]\n");
+        if (!cat.empty()) write(assets / "figures" / "cat.json", cat);
+        const std::string ogg = OneSecondOfOgg();
+        for (const std::string& sound : sounds) write(assets / "sounds" / (sound + ".ogg"), ogg);
+        for (const std::string& korean : recordings)
+            write(assets / "words" / (korean + ".ogg"), ogg);
+        for (const auto& [path, text] : extraFiles) write(root / path, text);
+        return CheckContent(assets, summary);
+    }
+};
+
+std::string Listed(const std::vector<std::string>& problems) {
+    return problems.empty() ? "(none)" : "\n  " + Join(problems, "\n  ");
+}
+
+TEST(ContentCheck, CleanContentPassesAndIsCounted) {
+    test::TempFolders folders;
+    ContentSummary summary;
+    const auto problems = Content().Check(folders, &summary);
+    EXPECT_TRUE(problems.empty()) << Listed(problems);
+    EXPECT_EQ(summary.sections, 18u);
+    EXPECT_EQ(summary.stages, 90u);
+    EXPECT_EQ(summary.words, 360u);
+    EXPECT_EQ(summary.pictures, 4u);
+    EXPECT_EQ(summary.wordClips, 360u);
+    EXPECT_EQ(summary.sounds, 21u);
+    EXPECT_EQ(summary.miniItems, 100u);
+    EXPECT_EQ(summary.miniWords, 40u);
+    EXPECT_GT(summary.bytes, 0u);
+}
+
+struct Case {
+    const char* what;
+    std::function<void(Content&)> change;
+    std::string where;        // the problem line starts with this ("file:line" or "file")
+    std::string contains;     // and holds this
+    std::string absent = {};  // no problem line holds this
+};
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.what;
+}
+
+// Each case breaks one rule of a clean folder; the checker names the file and line.
+std::vector<Case> Cases() {
+    return {
+        // Sections: the files and their names.
+        {"too few sections", [](Content& c) { c.sections.pop_back(); }, "sections",
+         "only 17 sections"},
+        {"too few words",
+         [](Content& c) {
+             for (auto& s : c.sections) s.lines.resize(16);
+         },
+         "sections", "only 288 words"},
+        {"numbering gap", [](Content& c) { c.sections[1].file = "03-TopicB.txt"; },
+         "sections/03-TopicB.txt", "numbered 03"},
+        {"no number", [](Content& c) { c.sections[0].file = "TopicA.txt"; }, "sections/TopicA.txt",
+         "NN-Name.txt"},
+        {"name ends in a digit", [](Content& c) { c.sections[0].file = "01-Topic1.txt"; },
+         "sections/01-Topic1.txt", "ends in a digit"},
+        {"name used twice", [](Content& c) { c.sections[1].file = "02-TopicA.txt"; },
+         "sections/02-TopicA.txt", "also the name of sections/01-TopicA.txt"},
+        {"save key file name with a slash",
+         [](Content& c) {
+             c.sections[0].file = "01-Ab?x.txt";
+             c.translations.push_back(Content::Row("Ab?x"));
+         },
+         "sections/01-Ab?x.txt", "whose '/' names a folder"},
+        {"not a section file", [](Content& c) { c.extraFiles["assets/sections/notes.md"] = "x"; },
+         "sections/notes.md", "not a section file"},
+        // Sections: lines.
+        {"18 lines", [](Content& c) { c.sections[0].lines.resize(18); }, "sections/01-TopicA.txt",
+         "has 18 lines"},
+        {"28 lines",
+         [](Content& c) {
+             for (int g = 400; g < 408; ++g) {
+                 c.sections[0].lines.push_back(Content::Word(g));
+                 c.pictures[Content::Form(g)] = kPictures[g % 4];
+                 c.recordings.push_back(Content::Form(g));
+             }
+         },
+         "sections/01-TopicA.txt", "has 28 lines"},
+        {"carriage return", [](Content& c) { c.sections[0].lines[2] += "\r"; },
+         "sections/01-TopicA.txt:3", "carriage return"},
+        {"byte order mark",
+         [](Content& c) { c.sections[0].lines[0] = "\xEF\xBB\xBF" + c.sections[0].lines[0]; },
+         "sections/01-TopicA.txt:1", "byte order mark"},
+        {"trailing line feed",
+         [](Content& c) {
+             c.sections[0].lines.resize(19);
+             c.sections[0].lines.push_back("");
+         },
+         "sections/01-TopicA.txt:20", "ends with a line feed"},
+        {"empty line", [](Content& c) { c.sections[0].lines[4] = ""; }, "sections/01-TopicA.txt:5",
+         "empty line"},
+        {"ten fields",
+         [](Content& c) { c.sections[0].lines[1].resize(c.sections[0].lines[1].rfind(',')); },
+         "sections/01-TopicA.txt:2", "10 comma-separated fields"},
+        {"comma inside a field", [](Content& c) { c.sections[0].lines[1] += ",x"; },
+         "sections/01-TopicA.txt:2", "12 comma-separated fields"},
+        {"empty field",
+         [](Content& c) { c.sections[2].lines[0] = Content::Form(40) + ",,a,b,c,d,e,f,g,h,i"; },
+         "sections/03-TopicC.txt:1", "the romanization field is empty"},
+        {"trailing space", [](Content& c) { c.sections[0].lines[3] += " "; },
+         "sections/01-TopicA.txt:4", "leading or trailing space"},
+        {"thirteen characters",
+         [](Content& c) {
+             std::string form;
+             for (int i = 0; i < 13; ++i) form += Syllable(i);
+             c.sections[0].lines[3] =
+                 form + c.sections[0].lines[3].substr(c.sections[0].lines[3].find(','));
+             c.pictures[form] = kPictures[3];
+             c.recordings.push_back(form);
+         },
+         "sections/01-TopicA.txt:4", "13 characters"},
+        {"not Hangul",
+         [](Content& c) {
+             c.sections[0].lines[0] =
+                 "dog" + c.sections[0].lines[0].substr(c.sections[0].lines[0].find(','));
+             c.pictures["dog"] = kPictures[0];
+             c.recordings.push_back("dog");
+         },
+         "sections/01-TopicA.txt:1", "not a Hangul syllable"},
+        {"romanization in capitals",
+         [](Content& c) {
+             c.sections[0].lines[0].replace(c.sections[0].lines[0].find("roman"), 5, "Roman");
+         },
+         "sections/01-TopicA.txt:1", "lower-case Revised Romanization"},
+        {"Arabic yeh in Persian",
+         [](Content& c) {
+             c.sections[0].lines[0].replace(c.sections[0].lines[0].find("fa0"), 3, "\xD9\x8A");
+         },
+         "sections/01-TopicA.txt:1", "Arabic letter"},
+        // Sections: stages and the catalogue.
+        {"same form in a stage",
+         [](Content& c) {
+             c.sections[0].lines[1] = Content::Form(0) + c.sections[0].lines[1].substr(6);
+         },
+         "sections/01-TopicA.txt:2", "shares its Korean form"},
+        {"same picture in a stage", [](Content& c) { c.pictures[Content::Form(6)] = kPictures[0]; },
+         "sections/01-TopicA.txt:7", "shares its picture"},
+        {"same German word in a stage",
+         [](Content& c) {
+             c.sections[0].lines[9].replace(c.sections[0].lines[9].find("de9"), 3, "de8");
+         },
+         "sections/01-TopicA.txt:10", "German translation \"de8\""},
+        {"same word but for a line break mark",
+         [](Content& c) {
+             c.sections[0].lines[9].replace(c.sections[0].lines[9].find("fr9"), 3, "f|r8");
+         },
+         "sections/01-TopicA.txt:10", "French translation"},
+        {"form used in two sections",
+         [](Content& c) {
+             c.sections[1].lines[0] = Content::Form(3) + c.sections[1].lines[0].substr(6);
+         },
+         "sections/02-TopicB.txt:1", "already used at sections/01-TopicA.txt:4"},
+        // Pictures and recordings.
+        {"no picture", [](Content& c) { c.pictures.erase(Content::Form(25)); },
+         "sections/02-TopicB.txt:6", "no picture"},
+        {"no picture for a mini game word",
+         [](Content& c) {
+             c.minigame[99] = Syllable(100) + "\t🐶";
+             c.recordings.push_back(Syllable(100));
+         },
+         "minigame.txt:100", "no picture"},
+        {"empty picture", [](Content& c) { c.pictures[Content::Form(2)] = ""; },
+         "pictures.tsv:", "is empty"},
+        {"no recording", [](Content& c) { c.recordings.erase(c.recordings.begin() + 21); },
+         "sections/02-TopicB.txt:2", "no recording words/"},
+        {"recording that is not Ogg Vorbis",
+         [](Content& c) {
+             c.extraFiles["assets/words/" + Content::Form(5) + ".ogg"] = "not a sound";
+         },
+         "words/" + Content::Form(5) + ".ogg", "not a playable Ogg Vorbis file"},
+        // Translations.
+        {"eight columns",
+         [](Content& c) { c.translations[0].resize(c.translations[0].rfind('\t')); },
+         "translations.tsv:1", "8 tab-separated columns"},
+        {"empty column",
+         [](Content& c) {
+             c.translations[1] = Join({"TopicB", "", "b", "c", "d", "e", "f", "g", "h"}, "\t");
+         },
+         "translations.tsv:2", "the Japanese column of \"TopicB\" is empty"},
+        {"key listed twice", [](Content& c) { c.translations.push_back(Content::Row("STORE")); },
+         "translations.tsv:29", "listed again (first at line 23)"},
+        {"no interface key", [](Content& c) { c.translations.erase(c.translations.begin() + 22); },
+         "translations.tsv", "no key \"STORE\""},
+        {"no section key", [](Content& c) { c.translations.erase(c.translations.begin() + 4); },
+         "sections/05-TopicE.txt", "no key for the section name \"TopicE\""},
+        {"key looked up in the code",
+         [](Content& c) {
+             c.extraFiles["ui/Panel.cpp"] =
+                 "// FindNameData(\"In a comment\")\n"
+                 "void Show() {\n"
+                 "    title = names.FindNameData(\"STORE\");\n"
+                 "    hint = Localized( \"Tap here\", \"Tap here\");\n"
+                 "}\n";
+         },
+         "../ui/Panel.cpp:4", "looks up \"Tap here\"", "In a comment"},
+        // Distractors.
+        {"too few distractors", [](Content& c) { c.distractors.resize(79); }, "distractors.txt",
+         "only 79 pieces"},
+        {"two syllables in a piece", [](Content& c) { c.distractors[4] += Syllable(300); },
+         "distractors.txt:1", "piece 5"},
+        {"distractor twice", [](Content& c) { c.distractors[7] = c.distractors[2]; },
+         "distractors.txt:1", "piece 8"},
+        {"too few distractors for a word",
+         [](Content& c) {
+             c.distractors = {Syllable(0), Syllable(30), Syllable(200), Syllable(201)};
+         },
+         "sections/01-TopicA.txt:1", "only 2 letters that are not letters of"},
+        // Mini game.
+        {"too few items", [](Content& c) { c.minigame.resize(99); }, "minigame.txt",
+         "only 99 items"},
+        {"too few mini game words",
+         [](Content& c) {
+             for (size_t i = 0; i < c.minigame.size(); ++i)
+                 c.minigame[i] = Content::Form(static_cast<int>(i % 39)) + "\t🐶";
+         },
+         "minigame.txt", "only 39 different words"},
+        {"mini game line without a tab",
+         [](Content& c) { c.minigame[10] = Content::Form(10) + " 🐶"; }, "minigame.txt:11",
+         "no tab"},
+        {"mini game empty line", [](Content& c) { c.minigame.insert(c.minigame.begin() + 5, ""); },
+         "minigame.txt:6", "empty line"},
+        {"mini game empty picture", [](Content& c) { c.minigame[3] = Content::Form(3) + "\t"; },
+         "minigame.txt:4", "is empty"},
+        {"mini game word with a comma",
+         [](Content& c) { c.minigame[3] = Content::Form(3) + ",x\t🐶"; }, "minigame.txt:4",
+         "holds a comma"},
+        {"mini game word without a recording",
+         [](Content& c) {
+             c.minigame[0] = Syllable(100) + "\t🐶";
+             c.pictures[Syllable(100)] = "🐶";
+         },
+         "minigame.txt:1", "no recording words/"},
+        // Skins.
+        {"too few skins", [](Content& c) { c.skins.resize(7); }, "skins.json", "only 7 skins"},
+        {"first skin not free", [](Content& c) { c.skins[0] = "{\"name\": \"A\", \"price\": 2}"; },
+         "skins.json:2", "skin 0 (A) costs 2"},
+        {"later skin free", [](Content& c) { c.skins[3] = "{\"name\": \"D\", \"price\": 0}"; },
+         "skins.json:5", "skin 3 (D) costs 0"},
+        {"skin without a name", [](Content& c) { c.skins[2] = "{\"price\": 4}"; }, "skins.json:4",
+         "skin 2 has no name"},
+        {"skin without a price", [](Content& c) { c.skins[2] = "{\"name\": \"C\"}"; },
+         "skins.json:4", "no whole-number price"},
+        {"skins not JSON", [](Content& c) { c.skins[5] = "{\"name\": \"F\" \"price\": 5}"; },
+         "skins.json:7", "not valid JSON"},
+        // Sounds.
+        {"missing effect", [](Content& c) { std::erase(c.sounds, std::string("slam")); },
+         "sounds/slam.ogg", "missing"},
+        {"empty effect group", [](Content& c) { std::erase(c.sounds, std::string("cat_o_1")); },
+         "sounds/cat_o_*.ogg", "none"},
+        {"sound that is not Ogg Vorbis",
+         [](Content& c) { c.extraFiles["assets/sounds/x.ogg"] = ""; }, "sounds/x.ogg",
+         "not a playable Ogg Vorbis file"},
+        // Figures.
+        {"cat missing", [](Content& c) { c.cat.clear(); }, "figures/cat.json", "missing"},
+        {"cat without a skin",
+         [](Content& c) { c.cat = "{\"name\": \"cat\", \"skins\": [{\"name\": \"0\"}]}"; },
+         "figures/cat.json", "has no skin \"1\", \"2\""},
+        {"figure not JSON",
+         [](Content& c) {
+             c.extraFiles["assets/figures/board.json"] =
+                 "{\n\"name\": \"board\",\n\"parts\": [,]\n}";
+         },
+         "figures/board.json:3", "cannot read this figure"},
+        {"figure the game refuses",
+         [](Content& c) {
+             c.extraFiles["assets/figures/board.json"] =
+                 "{\"name\": \"board\", \"parts\": [{\"name\": \"a\", \"parent\": \"b\"}]}";
+         },
+         "figures/board.json", "cannot read this figure"},
+    };
+}
+
+class ContentRule : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ContentRule, IsReportedWithFileAndLine) {
+    const Case& c = GetParam();
+    test::TempFolders folders;
+    Content content;
+    c.change(content);
+    const auto problems = content.Check(folders);
+    const bool found = std::any_of(problems.begin(), problems.end(), [&](const std::string& p) {
+        const bool placed =
+            p.starts_with(c.where + ":") || (c.where.back() == ':' && p.starts_with(c.where));
+        return placed && p.find(c.contains) != std::string::npos;
+    });
+    EXPECT_TRUE(found) << "expected " << c.where << ": ..." << c.contains << "; got"
+                       << Listed(problems);
+    if (!c.absent.empty()) {
+        for (const std::string& p : problems) EXPECT_EQ(p.find(c.absent), std::string::npos) << p;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ContentCheck, ContentRule, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             std::string name;
+                             for (const char* c = info.param.what; *c; ++c) {
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             }
+                             return name;
+                         });
+
+TEST(ContentCheck, AFolderWithoutSectionsSaysSo) {
+    test::TempFolders folders;
+    fs::create_directories(folders.root / "empty");
+    const auto problems = CheckContent(folders.root / "empty");
+    ASSERT_EQ(problems.size(), 1u) << Listed(problems);
+    EXPECT_EQ(problems[0].rfind("sections: no section files", 0), 0u) << problems[0];
+    EXPECT_EQ(CheckContent(folders.root / "nowhere").size(), 1u);
+}
+
+}  // namespace
+}  // namespace ww
