@@ -4,19 +4,53 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/Driver.h"
 #include "app/Settings.h"
+#include "platform/Audio.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/Storage.h"
+#include "render/Display.h"
+#include "render/SdlAudio.h"
 #include "scene/GameScene.h"
 
 namespace ww {
+namespace {
 
 std::filesystem::path FindAssets(const Options& options) {
     if (!options.assets.empty()) return options.assets;
     return WW_SOURCE_ASSETS;
 }
+
+class DisplayHost : public DriverHost {
+public:
+    explicit DisplayHost(render::Display& display) : display_(display) {}
+    bool Shot(Scene& scene, const std::filesystem::path& png, std::string* error) override {
+        display_.Draw(scene);
+        return display_.SaveScreenshot(png, error);
+    }
+    void Tap(Scene& scene, Vec2 canvasPoint) override { display_.Tap(scene, canvasPoint); }
+
+private:
+    render::Display& display_;
+};
+
+void InstallAudio(bool headless) {
+    if (headless) {
+        audio::SetBackend(std::make_unique<SilentAudioBackend>());
+        return;
+    }
+    std::string error;
+    if (auto sdl = render::OpenSdlAudio(&error)) {
+        audio::SetBackend(std::move(sdl));
+    } else {
+        log::Warn("no audio device (" + error + "); the game runs silent");
+        audio::SetBackend(std::make_unique<SilentAudioBackend>());
+    }
+}
+
+}  // namespace
 
 int RunGame(const Options& options) {
     if (!options.dataDir.empty()) storage::SetDataFolder(options.dataDir);
@@ -24,38 +58,74 @@ int RunGame(const Options& options) {
     random::Seed(options.seed.value_or(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
 
+    Driver driver;
+    std::string error;
+    if (!options.script.empty() && !driver.Load(options.script, &error)) {
+        std::fprintf(stderr, "whiskerwords: %s\n", error.c_str());
+        return 2;
+    }
+
+    std::unique_ptr<render::Display> display =
+        options.headless ? render::Display::OpenOffscreen(600, 960, &error)
+                         : render::Display::OpenWindow(&error);
+    if (!display) {
+        std::fprintf(stderr, "whiskerwords: %s\n", error.c_str());
+        if (!options.headless) std::fprintf(stderr, "whiskerwords: --headless runs without a window\n");
+        return 1;
+    }
+    InstallAudio(options.headless);
+
     const Settings settings = LoadSettings(options);
     SceneSettings sceneSettings;
     sceneSettings.assets = FindAssets(options);
     sceneSettings.storeUrl = settings.storeUrl;
     sceneSettings.clockUrl = settings.clockUrl;
 
-    Scene scene;
-    std::string error;
-    if (!BuildGameScene(scene, sceneSettings, &error)) {
-        std::fprintf(stderr, "whiskerwords: %s\n", error.c_str());
-        return 1;
-    }
-    scene.Load();
-
-    const long frameLimit = options.frames.value_or(-1);
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    for (long frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
-        const double step = 1.0 / scene.TargetFrameRate();
-        if (options.headless) {
-            scene.Tick(static_cast<float>(step));
-            continue;
+    int status = 0;
+    {
+        Scene scene;
+        if (auto* silent = dynamic_cast<SilentAudioBackend*>(&audio::Backend())) {
+            silent->clock = [&scene] { return scene.Time().Now(); };
         }
-        const auto next = last + std::chrono::duration<double>(step);
-        std::this_thread::sleep_until(next);
-        const auto now = Clock::now();
-        // A stall (a debugger, a suspended laptop) must not fast-forward the game.
-        const double elapsed = std::min(0.1, std::chrono::duration<double>(now - last).count());
-        last = now;
-        scene.Tick(static_cast<float>(elapsed));
+        if (!BuildGameScene(scene, sceneSettings, &error)) {
+            std::fprintf(stderr, "whiskerwords: %s\n", error.c_str());
+            return 1;
+        }
+        scene.Load();
+        display->Draw(scene);
+
+        DisplayHost host(*display);
+        const bool scripted = !options.script.empty();
+        const long frameLimit = options.frames.value_or(-1);
+        using Clock = std::chrono::steady_clock;
+        auto last = Clock::now();
+        for (long frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
+            if (scripted) {
+                const Driver::Status result = driver.Step(scene, &host);
+                if (result == Driver::Status::Failed) {
+                    std::fprintf(stderr, "whiskerwords: %s\n", driver.Error().c_str());
+                    status = 1;
+                    break;
+                }
+                if (result == Driver::Status::Finished) break;
+            }
+            const double step = 1.0 / scene.TargetFrameRate();
+            if (options.headless) {
+                scene.Tick(static_cast<float>(step));
+                continue;
+            }
+            if (!display->PumpEvents(scene)) break;
+            std::this_thread::sleep_until(last + std::chrono::duration<double>(step));
+            const auto now = Clock::now();
+            // A stall (a debugger, a suspended laptop) must not fast-forward the game.
+            const double elapsed = std::min(0.1, std::chrono::duration<double>(now - last).count());
+            last = now;
+            scene.Tick(static_cast<float>(elapsed));
+            display->Draw(scene);
+        }
     }
-    return 0;
+    audio::SetBackend(nullptr);
+    return status;
 }
 
 }  // namespace ww

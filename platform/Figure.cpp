@@ -4,6 +4,8 @@
 #include <cmath>
 #include <filesystem>
 #include <numbers>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/Json.h"
 #include "platform/Log.h"
@@ -69,6 +71,22 @@ Color ColorOf(const json::Value& v, Color fallback) {
     return fallback;
 }
 
+bool IsKnownSpriteKind(const json::Value& sprite) {
+    if (!sprite.IsObject() || !sprite.Has("kind")) return true;
+    const std::string kind = sprite["kind"].AsString("");
+    for (const char* known : {"box", "circle", "ring", "star", "emoji", "image"}) {
+        if (kind == known) return true;
+    }
+    return false;
+}
+
+bool IsKnownProperty(const std::string& property) {
+    for (const char* known : {"x", "y", "rotation", "scaleX", "scaleY", "scale", "alpha"}) {
+        if (property == known) return true;
+    }
+    return false;
+}
+
 Sprite SpriteOf(const json::Value& v) {
     Sprite s;
     if (!v.IsObject()) return s;
@@ -111,6 +129,7 @@ std::unique_ptr<FigureAsset> ParseFigureAsset(const std::string& text, std::stri
         FigurePart part;
         part.name = p["name"].AsString("");
         if (part.name.empty()) return fail("a part has no name");
+        if (asset->FindPart(part.name)) return fail("two parts are named " + part.name);
         part.parent = p["parent"].AsString("");
         if (!part.parent.empty() && !asset->FindPart(part.parent)) {
             return fail("part " + part.name + " names parent " + part.parent +
@@ -121,6 +140,10 @@ std::unique_ptr<FigureAsset> ParseFigureAsset(const std::string& text, std::stri
         part.rotation = p["rotation"].AsFloat();
         part.scale = {p["scaleX"].AsFloat(1.0f), p["scaleY"].AsFloat(1.0f)};
         part.alpha = p["alpha"].AsFloat(1.0f);
+        if (!IsKnownSpriteKind(p["sprite"])) {
+            return fail("part " + part.name + " has a sprite of unknown kind " +
+                        p["sprite"]["kind"].AsString("(not text)"));
+        }
         part.sprite = SpriteOf(p["sprite"]);
         part.text = p["text"].AsString("");
         part.textSize = p["textSize"].AsFloat(0.0f);
@@ -138,6 +161,10 @@ std::unique_ptr<FigureAsset> ParseFigureAsset(const std::string& text, std::stri
         skin.name = s["name"].AsString("");
         for (const auto& [partName, sprite] : s["sprites"].Members()) {
             if (!asset->FindPart(partName)) return fail("skin " + skin.name + " names unknown part " + partName);
+            if (!IsKnownSpriteKind(sprite)) {
+                return fail("skin " + skin.name + " gives part " + partName +
+                            " a sprite of unknown kind " + sprite["kind"].AsString("(not text)"));
+            }
             skin.sprites[partName] = SpriteOf(sprite);
         }
         asset->skins.push_back(std::move(skin));
@@ -150,6 +177,10 @@ std::unique_ptr<FigureAsset> ParseFigureAsset(const std::string& text, std::stri
             FigureTrack track;
             track.part = t["part"].AsString("");
             track.property = t["property"].AsString("");
+            if (!IsKnownProperty(track.property)) {
+                return fail("animation " + animation.name + " moves " + track.part +
+                            " by unknown property \"" + track.property + "\"");
+            }
             if (!asset->FindPart(track.part)) {
                 return fail("animation " + animation.name + " moves unknown part " + track.part);
             }
@@ -161,8 +192,12 @@ std::unique_ptr<FigureAsset> ParseFigureAsset(const std::string& text, std::stri
             animation.tracks.push_back(std::move(track));
         }
         for (const auto& e : a["events"].Items()) {
-            const FigureEventData* event = asset->FindEvent(e["name"].AsString(""));
-            if (!event) return fail("animation " + animation.name + " raises an undeclared event");
+            const std::string eventName = e["name"].AsString("");
+            const FigureEventData* event = asset->FindEvent(eventName);
+            if (!event) {
+                return fail("animation " + animation.name + " raises the undeclared event \"" +
+                            eventName + "\"");
+            }
             animation.events.emplace_back(e["time"].AsFloat(), event);
         }
         std::sort(animation.events.begin(), animation.events.end(),
@@ -219,8 +254,11 @@ bool FigureState::FireBetween(float after, float upTo) {
     const FigureAnimation* animation = current_.animation;
     for (const auto& [time, event] : animation->events) {
         if (time <= after || time > upTo) continue;
-        const auto handlers = handlers_;  // a handler may unsubscribe
+        const auto handlers = handlers_;  // a handler may unsubscribe itself or others
         for (const auto& [id, handler] : handlers) {
+            const bool subscribed = std::any_of(handlers_.begin(), handlers_.end(),
+                                                [&](const auto& h) { return h.first == id; });
+            if (!subscribed) continue;
             handler(current_, *event);
             if (generation != generation_) return false;  // a handler started another animation
         }
@@ -250,6 +288,7 @@ void FigureState::Update(float deltaSeconds) {
         t -= duration;
         last = kBeforeStart;
     }
+    if (t >= duration) t = std::fmod(t, duration);  // a step of more than a thousand loops
     current_.time = t;
     lastTime_ = t;
     FireBetween(last, t);
@@ -298,9 +337,11 @@ std::vector<FigureDisplay::PartPose> FigureDisplay::Pose() const {
     if (!asset_) return poses;
     const FigureSkin* skin = asset_->FindSkin(skeleton_.Skin());
     const FigureState::TrackEntry& entry = state_.Current();
-    poses.reserve(asset_->parts.size());
-    std::map<std::string, size_t> index;
-    for (const FigurePart& part : asset_->parts) {
+    const auto& parts = asset_->parts;
+    poses.reserve(parts.size());
+    std::unordered_map<std::string_view, size_t> index;
+    index.reserve(parts.size());
+    for (const FigurePart& part : parts) {
         PartPose local;
         local.part = &part;
         local.position = part.position;
@@ -313,34 +354,38 @@ std::vector<FigureDisplay::PartPose> FigureDisplay::Pose() const {
                 local.sprite = &it->second;
             }
         }
-        if (entry.animation) {
-            for (const FigureTrack& track : entry.animation->tracks) {
-                if (track.part != part.name) continue;
-                const float v = Sample(track, entry.time);
-                if (track.property == "x") local.position.x += v;
-                else if (track.property == "y") local.position.y += v;
-                else if (track.property == "rotation") local.rotation += v;
-                else if (track.property == "scaleX") local.scale.x *= v;
-                else if (track.property == "scaleY") local.scale.y *= v;
-                else if (track.property == "scale") local.scale = local.scale * v;
-                else if (track.property == "alpha") local.alpha *= v;
-            }
-        }
-        if (!part.parent.empty()) {
-            if (auto it = index.find(part.parent); it != index.end()) {
-                const PartPose& parent = poses[it->second];
-                const float radians = parent.rotation * std::numbers::pi_v<float> / 180.0f;
-                const Vec2 scaled = local.position * parent.scale;
-                const Vec2 rotated{scaled.x * std::cos(radians) - scaled.y * std::sin(radians),
-                                   scaled.x * std::sin(radians) + scaled.y * std::cos(radians)};
-                local.position = parent.position + rotated;
-                local.rotation += parent.rotation;
-                local.scale = local.scale * parent.scale;
-                local.alpha *= parent.alpha;
-            }
-        }
-        index[part.name] = poses.size();
+        index.emplace(part.name, poses.size());
         poses.push_back(local);
+    }
+    if (entry.animation) {
+        for (const FigureTrack& track : entry.animation->tracks) {
+            const auto it = index.find(track.part);
+            if (it == index.end()) continue;
+            PartPose& local = poses[it->second];
+            const float v = Sample(track, entry.time);
+            if (track.property == "x") local.position.x += v;
+            else if (track.property == "y") local.position.y += v;
+            else if (track.property == "rotation") local.rotation += v;
+            else if (track.property == "scaleX") local.scale.x *= v;
+            else if (track.property == "scaleY") local.scale.y *= v;
+            else if (track.property == "scale") local.scale = local.scale * v;
+            else if (track.property == "alpha") local.alpha = v;
+        }
+    }
+    // Parents come before their children, so each parent is already in the figure's frame.
+    for (PartPose& local : poses) {
+        if (local.part->parent.empty()) continue;
+        const auto it = index.find(local.part->parent);
+        if (it == index.end()) continue;
+        const PartPose& parent = poses[it->second];
+        const float radians = parent.rotation * std::numbers::pi_v<float> / 180.0f;
+        const float cosine = std::cos(radians), sine = std::sin(radians);
+        const Vec2 scaled = local.position * parent.scale;
+        local.position = parent.position + Vec2{scaled.x * cosine - scaled.y * sine,
+                                                scaled.x * sine + scaled.y * cosine};
+        local.rotation += parent.rotation;
+        local.scale = local.scale * parent.scale;
+        local.alpha *= parent.alpha;
     }
     return poses;
 }

@@ -25,11 +25,13 @@ struct FigureKey {
     float value = 0.0f;
 };
 
-// One animated property of one part: "x", "y", "rotation", "scaleX", "scaleY", "alpha".
+// One animated property of one part: "x", "y" and "rotation" add to the part's own values,
+// "scaleX", "scaleY" and "scale" multiply them, and "alpha" replaces the part's alpha (so a
+// prop hidden in the setup pose can be shown by the animation that uses it).
 struct FigureTrack {
     std::string part;
     std::string property;
-    std::vector<FigureKey> keys;  // sorted by time; linear between keys, eased ends
+    std::vector<FigureKey> keys;  // sorted by time; eased in and out between keys
 };
 
 struct FigureAnimation {

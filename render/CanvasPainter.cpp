@@ -1,0 +1,258 @@
+#include "render/CanvasPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Camera.h"
+#include "render/text/TextRuns.h"
+
+namespace ww::render {
+
+namespace {
+
+Uint8 ToByte(float v) {
+    if (!(v > 0.0f)) return 0;  // also NaN
+    return static_cast<Uint8>(std::min(v, 1.0f) * 255.0f + 0.5f);
+}
+
+text::Language LanguageHint(int language) {
+    if (language >= 1 && language <= 9) return static_cast<text::Language>(language);
+    return text::Language::Korean;
+}
+
+text::TextStyle::Align StyleAlign(TextAlign align) {
+    switch (align) {
+        case TextAlign::Left:
+            return text::TextStyle::Align::Left;
+        case TextAlign::Center:
+            return text::TextStyle::Align::Center;
+        case TextAlign::Right:
+            return text::TextStyle::Align::Right;
+        case TextAlign::Auto:
+            return text::TextStyle::Align::Auto;
+    }
+    return text::TextStyle::Align::Center;
+}
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{0, 0, 0, 0};
+    if (SDL_IntersectRect(&a, &b, &out) == SDL_FALSE) return SDL_Rect{0, 0, 0, 0};
+    return out;
+}
+
+SDL_Rect Enclosing(const SDL_FRect& r) {
+    const int left = static_cast<int>(std::floor(r.x));
+    const int top = static_cast<int>(std::floor(r.y));
+    const int right = static_cast<int>(std::ceil(r.x + r.w));
+    const int bottom = static_cast<int>(std::ceil(r.y + r.h));
+    return SDL_Rect{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+}  // namespace
+
+CanvasPainter::CanvasPainter(SDL_Renderer* renderer, SpriteCache& sprites, TextTextures& texts)
+    : renderer_(renderer), sprites_(sprites), texts_(texts) {
+    transforms_.reserve(16);
+    clips_.reserve(16);
+    disc_.kind = Sprite::Kind::Circle;
+    disc_.fill = Color::White();
+    disc_.fillBottom = Color::White();
+    transforms_.push_back({});
+}
+
+void CanvasPainter::BeginFrame(const Rect& viewportPx) {
+    viewport_ = viewportPx;
+    scaleX_ = viewportPx.w / camera::kCanvasWidth;
+    scaleY_ = viewportPx.h / camera::kCanvasHeight;
+    transforms_.clear();
+    transforms_.push_back({});
+    clips_.clear();
+    // The viewport's pixel edges are rounded the same way the bands are cleared around it.
+    const int left = static_cast<int>(std::lround(viewportPx.x));
+    const int top = static_cast<int>(std::lround(viewportPx.y));
+    const int right = static_cast<int>(std::lround(viewportPx.x + viewportPx.w));
+    const int bottom = static_cast<int>(std::lround(viewportPx.y + viewportPx.h));
+    clips_.push_back(SDL_Rect{left, top, std::max(0, right - left), std::max(0, bottom - top)});
+    ApplyClip();
+}
+
+void CanvasPainter::EndFrame() {
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void CanvasPainter::ApplyClip() {
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    } else {
+        SDL_RenderSetClipRect(renderer_, &clips_.back());
+    }
+}
+
+SDL_FRect CanvasPainter::ToPixels(const Rect& rect) const {
+    const Transform& t = transforms_.back();
+    const float x = rect.x * t.factor + t.offset.x;
+    const float y = rect.y * t.factor + t.offset.y;
+    return SDL_FRect{viewport_.x + x * scaleX_, viewport_.y + y * scaleY_,
+                     rect.w * t.factor * scaleX_, rect.h * t.factor * scaleY_};
+}
+
+bool CanvasPainter::MayShow(const SDL_FRect& pixels, float rotationDegrees) const {
+    if (clips_.empty()) return true;
+    const SDL_Rect& clip = clips_.back();
+    if (clip.w <= 0 || clip.h <= 0) return false;
+    float left = pixels.x, top = pixels.y, right = pixels.x + pixels.w,
+          bottom = pixels.y + pixels.h;
+    if (rotationDegrees != 0.0f) {
+        // Any turn stays inside the circle around the centre.
+        const float half = 0.5f * std::sqrt(pixels.w * pixels.w + pixels.h * pixels.h);
+        const float cx = pixels.x + pixels.w / 2.0f, cy = pixels.y + pixels.h / 2.0f;
+        left = cx - half, right = cx + half, top = cy - half, bottom = cy + half;
+    }
+    return right > clip.x && bottom > clip.y && left < clip.x + clip.w && top < clip.y + clip.h;
+}
+
+void CanvasPainter::PushScale(Vec2 pivot, float factor) {
+    const Transform& outer = transforms_.back();
+    // p -> outer(pivot + (p - pivot) * factor)
+    Transform inner;
+    inner.factor = outer.factor * factor;
+    inner.offset = Vec2{outer.factor * pivot.x * (1.0f - factor) + outer.offset.x,
+                        outer.factor * pivot.y * (1.0f - factor) + outer.offset.y};
+    transforms_.push_back(inner);
+}
+
+void CanvasPainter::PopScale() {
+    if (transforms_.size() > 1) transforms_.pop_back();
+}
+
+bool CanvasPainter::PushClip(const Rect& rect) {
+    const SDL_Rect wanted = Enclosing(ToPixels(rect));
+    const SDL_Rect clip = clips_.empty() ? wanted : Intersect(clips_.back(), wanted);
+    if (clip.w <= 0 || clip.h <= 0) return false;
+    clips_.push_back(clip);
+    ApplyClip();
+    return true;
+}
+
+void CanvasPainter::PopClip() {
+    if (clips_.size() > 1) clips_.pop_back();
+    ApplyClip();
+}
+
+void CanvasPainter::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target,
+                         float rotationDegrees, Color tint, float alpha) {
+    const Uint8 a = ToByte(tint.a * alpha);
+    if (a == 0 || texture == nullptr) return;
+    SDL_SetTextureColorMod(texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+    SDL_SetTextureAlphaMod(texture, a);
+    if (rotationDegrees == 0.0f) {
+        SDL_RenderCopyF(renderer_, texture, source, &target);
+    } else {
+        SDL_RenderCopyExF(renderer_, texture, source, &target, rotationDegrees, nullptr,
+                          SDL_FLIP_NONE);
+    }
+}
+
+void CanvasPainter::DrawSprite(const Sprite& sprite, const Rect& rect, float rotationDegrees,
+                               Color tint, float alpha) {
+    DrawSpriteScaled(sprite, rect, rotationDegrees, tint, alpha, 1.0f);
+}
+
+void CanvasPainter::DrawSpriteScaled(const Sprite& sprite, const Rect& rect, float rotationDegrees,
+                                     Color tint, float alpha, float unitScale) {
+    if (sprite.Empty() || !(tint.a * alpha > 0.0f)) return;
+    const SDL_FRect target = ToPixels(rect);
+    if (!(target.w > 0.0f && target.h > 0.0f) || !MayShow(target, rotationDegrees)) return;
+    const float unit = scaleY_ * CurrentScale() * unitScale;
+    const SpriteCache::Texture texture = sprites_.Get(sprite, target.w, target.h, unit);
+    Copy(texture.texture, nullptr, target, rotationDegrees, tint, alpha);
+}
+
+void CanvasPainter::DrawTextBox(std::string_view text, const TextBox& box, const Rect& rect,
+                                float alpha) {
+    if (text.empty() || !(box.color.a * alpha > 0.0f) || !(box.size > 0.0f)) return;
+    // The block is drawn at whole pixel sizes and scaled to the exact one; pushed scales
+    // (a button's pop) only stretch it, so an animation does not redraw the text each frame.
+    const float exactPx = box.size * scaleY_;
+    const float drawnPx = std::max(1.0f, std::round(exactPx));
+    const float toDrawn = drawnPx / exactPx;
+    text::TextStyle style;
+    style.sizePx = drawnPx;
+    style.color = SDL_Color{ToByte(box.color.r), ToByte(box.color.g), ToByte(box.color.b), 255};
+    style.bold = box.bold;
+    style.align = StyleAlign(box.align);
+    style.wrapWidthPx = box.wrap ? std::max(1.0f, rect.w * scaleX_ * toDrawn) : 0.0f;
+    style.lang = LanguageHint(box.language);
+
+    const TextTextures::Texture block = texts_.Get(text, style);
+    if (block.texture == nullptr) return;
+    const SDL_FRect area = ToPixels(rect);
+    const float stretch = CurrentScale() / toDrawn;
+    const float w = block.width * stretch;
+    const float h = block.height * stretch;
+    TextAlign align = box.align;
+    if (align == TextAlign::Auto) align = block.rtl ? TextAlign::Right : TextAlign::Left;
+    const float x = align == TextAlign::Left    ? area.x
+                    : align == TextAlign::Right ? area.x + area.w - w
+                                                : area.x + (area.w - w) / 2.0f;
+    const SDL_FRect target{x, area.y + (area.h - h) / 2.0f, w, h};
+    if (!MayShow(target, 0.0f)) return;
+    Copy(block.texture, nullptr, target, 0.0f, Color::White(), box.color.a * alpha);
+}
+
+void CanvasPainter::DrawText(const std::string& text, float size, Color color, const Rect& rect,
+                             float rotationDegrees, float alpha, bool bold) {
+    if (rotationDegrees == 0.0f) {
+        TextBox box;
+        box.size = size;
+        box.color = color;
+        box.bold = bold;
+        DrawTextBox(text, box, rect, alpha);
+        return;
+    }
+    if (text.empty() || !(color.a * alpha > 0.0f) || !(size > 0.0f)) return;
+    const float exactPx = size * scaleY_;
+    const float drawnPx = std::max(1.0f, std::round(exactPx));
+    text::TextStyle style;
+    style.sizePx = drawnPx;
+    style.color = SDL_Color{ToByte(color.r), ToByte(color.g), ToByte(color.b), 255};
+    style.bold = bold;
+    style.align = text::TextStyle::Align::Center;
+    style.lang = text::Language::Korean;
+    const TextTextures::Texture block = texts_.Get(text, style);
+    if (block.texture == nullptr) return;
+    const SDL_FRect area = ToPixels(rect);
+    const float stretch = CurrentScale() * exactPx / drawnPx;
+    const float w = block.width * stretch;
+    const float h = block.height * stretch;
+    // Centred on the rectangle's centre, so turning around the text's centre turns it there.
+    const SDL_FRect target{area.x + (area.w - w) / 2.0f, area.y + (area.h - h) / 2.0f, w, h};
+    if (!MayShow(target, rotationDegrees)) return;
+    Copy(block.texture, nullptr, target, rotationDegrees, Color::White(), color.a * alpha);
+}
+
+void CanvasPainter::DrawPill(const Rect& rect, Color color, float alpha) {
+    if (!(color.a * alpha > 0.0f)) return;
+    const SDL_FRect target = ToPixels(rect);
+    if (!(target.w > 0.0f && target.h > 0.0f) || !MayShow(target, 0.0f)) return;
+    const SpriteCache::Texture disc = sprites_.Get(disc_, target.h, target.h, scaleY_);
+    if (disc.texture == nullptr) return;
+    // Left half of the disc, a stretched middle column, right half: round ends at any length.
+    const int half = disc.width / 2;
+    const float cap = std::min(target.h / 2.0f, target.w / 2.0f);
+    const SDL_Rect leftSource{0, 0, half, disc.height};
+    const SDL_Rect rightSource{disc.width - half, 0, half, disc.height};
+    const SDL_Rect middleSource{half, 0, 1, disc.height};
+    Copy(disc.texture, &leftSource, SDL_FRect{target.x, target.y, cap, target.h}, 0.0f, color,
+         alpha);
+    if (target.w > 2.0f * cap) {
+        Copy(disc.texture, &middleSource,
+             SDL_FRect{target.x + cap, target.y, target.w - 2.0f * cap, target.h}, 0.0f, color,
+             alpha);
+    }
+    Copy(disc.texture, &rightSource, SDL_FRect{target.x + target.w - cap, target.y, cap, target.h},
+         0.0f, color, alpha);
+}
+
+}  // namespace ww::render

@@ -1,0 +1,180 @@
+#include "render/CanvasRenderer.h"
+
+#include <cmath>
+
+#include "platform/Camera.h"
+#include "platform/Figure.h"
+#include "platform/Node.h"
+#include "platform/Scene.h"
+#include "platform/Widgets.h"
+#include "render/FigureDraw.h"
+
+namespace ww::render {
+
+namespace {
+
+// What a node shows, gathered in one pass over its components.
+struct Look {
+    const Group* group = nullptr;
+    const Trigger* trigger = nullptr;
+    const ScrollView* scroll = nullptr;
+    const Picture* picture = nullptr;
+    const Button* button = nullptr;
+    const Label* label = nullptr;
+    const Slider* slider = nullptr;
+    const FigureDisplay* figure = nullptr;
+};
+
+template <class T>
+void Take(const Component* component, const T*& slot) {
+    if (slot == nullptr) slot = dynamic_cast<const T*>(component);
+}
+
+Look LookOf(const Node& node) {
+    Look look;
+    for (const auto& owned : node.Components()) {
+        const Component* c = owned.get();
+        Take(c, look.group);
+        Take(c, look.trigger);
+        Take(c, look.scroll);
+        Take(c, look.picture);
+        Take(c, look.button);
+        Take(c, look.label);
+        Take(c, look.slider);
+        Take(c, look.figure);
+    }
+    return look;
+}
+
+Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+// The largest rectangle of the bitmap's aspect inside `rect`, centred.
+Rect FitAspect(const Rect& rect, int width, int height) {
+    if (width <= 0 || height <= 0 || rect.w <= 0.0f || rect.h <= 0.0f) return rect;
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    if (rect.w / rect.h > aspect) {
+        const float w = rect.h * aspect;
+        return {rect.x + (rect.w - w) / 2.0f, rect.y, w, rect.h};
+    }
+    const float h = rect.w / aspect;
+    return {rect.x, rect.y + (rect.h - h) / 2.0f, rect.w, h};
+}
+
+}  // namespace
+
+CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, text::TextRenderer& text)
+    : renderer_(renderer),
+      sprites_(renderer, text),
+      texts_(renderer, text),
+      painter_(renderer, sprites_, texts_) {}
+
+void CanvasRenderer::ClearCaches() {
+    sprites_.Clear();
+    texts_.Clear();
+}
+
+CanvasRenderer::Placement CanvasRenderer::Place(const Node& node, const Placement* parent,
+                                                const Node* parentNode) {
+    Placement p;
+    if (parent == nullptr || parentNode == nullptr) {
+        p.scale = node.scale;
+        p.pivot = node.position;
+    } else {
+        p.scale = parent->scale * node.scale;
+        p.pivot = Vec2{parent->rect.x, parent->rect.y} +
+                  (node.anchor * parentNode->size + node.position) * parent->scale;
+    }
+    const Vec2 size = node.size * p.scale;
+    p.rect =
+        Rect{p.pivot.x - node.pivot.x * size.x, p.pivot.y - node.pivot.y * size.y, size.x, size.y};
+    return p;
+}
+
+void CanvasRenderer::Draw(const Scene& scene) {
+    Draw(scene.Root());
+}
+
+void CanvasRenderer::Draw(const Node& root) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+
+    const Rect viewport = camera::ViewportPixels();
+    if (!(viewport.w > 0.0f && viewport.h > 0.0f)) return;
+    // Shapes and texts are drawn at pixel sizes: a new scale makes all of them anew.
+    const float unit = viewport.h / camera::kCanvasHeight;
+    if (unit != lastUnit_) {
+        if (lastUnit_ != 0.0f) ClearCaches();
+        lastUnit_ = unit;
+    }
+    painter_.BeginFrame(viewport);
+    if (root.ActiveSelf()) DrawNode(root, Place(root, nullptr, nullptr), 1.0f);
+    painter_.EndFrame();
+}
+
+void CanvasRenderer::DrawNode(const Node& node, const Placement& placement, float alpha) {
+    const Look look = LookOf(node);
+    if (look.group != nullptr) {
+        alpha *= look.group->alpha;
+        if (!(alpha > 0.0f)) return;
+    }
+    const bool popping = look.trigger != nullptr && look.trigger->IsPlaying();
+    if (popping) painter_.PushScale(placement.pivot, look.trigger->ScaleNow());
+
+    if (look.picture != nullptr) {
+        const Picture& picture = *look.picture;
+        Color tint = picture.color;
+        if (look.button != nullptr) {
+            if (!look.button->interactable) {
+                tint = Multiply(tint, look.button->disabledTint);
+            } else if (look.button->IsHeld()) {
+                tint = Multiply(tint, look.button->pressedTint);
+            }
+        }
+        Rect rect = placement.rect;
+        const Sprite::Kind kind = picture.sprite.kind;
+        const bool bitmap = kind == Sprite::Kind::Emoji || kind == Sprite::Kind::Image;
+        if (picture.preserveAspect && bitmap && painter_.MayShow(painter_.ToPixels(rect), 0.0f)) {
+            const SpriteCache::Texture natural = sprites_.Natural(picture.sprite);
+            rect = FitAspect(rect, natural.width, natural.height);
+        }
+        const float unitScale = std::sqrt(std::fabs(placement.scale.x * placement.scale.y));
+        painter_.DrawSpriteScaled(picture.sprite, rect, 0.0f, tint, alpha, unitScale);
+    }
+    if (look.slider != nullptr) {
+        const Slider& slider = *look.slider;
+        const Rect& track = placement.rect;
+        painter_.DrawPill(track, slider.backColor, alpha);
+        const float t = slider.NormalizedValue();
+        if (t > 0.0f) {
+            const Color fill = slider.fill.Evaluate(slider.gradientByValue ? t : 1.0f);
+            painter_.DrawPill(Rect{track.x, track.y, track.w * t, track.h}, fill, alpha);
+        }
+    }
+    if (look.figure != nullptr) DrawFigure(painter_, *look.figure, placement.rect, alpha);
+    if (look.label != nullptr && !look.label->text.empty()) {
+        const Label& label = *look.label;
+        CanvasPainter::TextBox box;
+        box.size = label.fontSize * std::fabs(placement.scale.y);
+        box.color = label.color;
+        box.bold = label.bold;
+        box.align = label.align;
+        box.wrap = label.wrap;
+        box.language = label.language;
+        painter_.DrawTextBox(label.text, box, placement.rect, alpha);
+    }
+
+    const bool clipped = look.scroll != nullptr;
+    if (!clipped || painter_.PushClip(placement.rect)) {
+        for (const auto& child : node.Children()) {
+            if (child->ActiveSelf()) DrawNode(*child, Place(*child, &placement, &node), alpha);
+        }
+        if (clipped) painter_.PopClip();
+    }
+    if (popping) painter_.PopScale();
+}
+
+}  // namespace ww::render

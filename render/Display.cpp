@@ -1,0 +1,323 @@
+#include "render/Display.h"
+
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "platform/Camera.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/Services.h"
+
+namespace ww::render {
+
+namespace {
+
+constexpr int kMaxSidePx = 16384;
+constexpr int kMinWindowWidth = 200;
+constexpr int kMinWindowHeight = 320;
+
+void SetError(std::string* error, std::string text) {
+    if (error != nullptr) *error = std::move(text);
+}
+
+void StartImageLoaders() {
+    static const bool started = [] {
+        const int wanted = IMG_INIT_PNG;
+        if ((IMG_Init(wanted) & wanted) != wanted) {
+            log::Warn(std::string("SDL_image has no PNG loader: ") + IMG_GetError());
+        }
+        return true;
+    }();
+    (void)started;
+}
+
+}  // namespace
+
+bool Display::StartText(std::string* error) {
+    fonts_ = std::make_unique<text::Fonts>();
+    std::string problem;
+    if (!fonts_->Check(&problem)) {
+        SetError(error, problem);
+        return false;
+    }
+    // Every block is turned into a texture at once and kept there; the renderer's own cache
+    // only has to carry a frame's worth.
+    text_ = std::make_unique<text::TextRenderer>(*fonts_, 32);
+    return true;
+}
+
+std::unique_ptr<Display> Display::OpenWindow(std::string* error) {
+    std::unique_ptr<Display> display(new Display());
+    if (!display->StartText(error)) return nullptr;
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        SetError(error, std::string("no display to open a window on: ") + SDL_GetError());
+        return nullptr;
+    }
+    display->videoStarted_ = true;
+    StartImageLoaders();
+    display->window_.reset(SDL_CreateWindow("Whisker Words", SDL_WINDOWPOS_CENTERED,
+                                            SDL_WINDOWPOS_CENTERED, kWindowWidth, kWindowHeight,
+                                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!display->window_) {
+        SetError(error, std::string("cannot open the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(display->window_.get(), kMinWindowWidth, kMinWindowHeight);
+    display->renderer_.reset(SDL_CreateRenderer(
+        display->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+    if (!display->renderer_) {
+        const std::string accelerated = SDL_GetError();
+        display->renderer_.reset(
+            SDL_CreateRenderer(display->window_.get(), -1, SDL_RENDERER_SOFTWARE));
+        if (!display->renderer_) {
+            SetError(error, "no renderer for the window (accelerated: " + accelerated +
+                                "; software: " + SDL_GetError() + ")");
+            return nullptr;
+        }
+        log::Info("drawing in software: " + accelerated);
+    }
+    display->canvas_ = std::make_unique<CanvasRenderer>(display->renderer_.get(), *display->text_);
+    display->TakeSize();
+    services::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+    return display;
+}
+
+std::unique_ptr<Display> Display::OpenOffscreen(int widthPx, int heightPx, std::string* error) {
+    if (widthPx <= 0 || heightPx <= 0 || widthPx > kMaxSidePx || heightPx > kMaxSidePx) {
+        SetError(error, "an offscreen screen of " + std::to_string(widthPx) + " x " +
+                            std::to_string(heightPx) + " pixels cannot be made (1 to " +
+                            std::to_string(kMaxSidePx) + " a side)");
+        return nullptr;
+    }
+    std::unique_ptr<Display> display(new Display());
+    if (!display->StartText(error)) return nullptr;
+    StartImageLoaders();
+    display->surface_ =
+        SDL_CreateRGBSurfaceWithFormat(0, widthPx, heightPx, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (display->surface_ == nullptr) {
+        SetError(error, std::string("no memory for the offscreen screen: ") + SDL_GetError());
+        return nullptr;
+    }
+    display->renderer_.reset(SDL_CreateSoftwareRenderer(display->surface_));
+    if (!display->renderer_) {
+        SetError(error, std::string("no software renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    display->canvas_ = std::make_unique<CanvasRenderer>(display->renderer_.get(), *display->text_);
+    display->TakeSize();
+    return display;
+}
+
+Display::~Display() {
+    // Textures before their renderer, the renderer before its target.
+    canvas_.reset();
+    text_.reset();
+    fonts_.reset();
+    frame_.reset();
+    renderer_.reset();
+    if (surface_ != nullptr) SDL_FreeSurface(surface_);
+    if (window_) {
+        services::SetUrlOpener({});
+        window_.reset();
+    }
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+const char* Display::RendererName() const {
+    SDL_RendererInfo info;
+    if (!renderer_ || SDL_GetRendererInfo(renderer_.get(), &info) != 0) return "none";
+    return info.name;
+}
+
+void Display::TakeSize() {
+    int w = 0, h = 0;
+    if (surface_ != nullptr) {
+        w = surface_->w;
+        h = surface_->h;
+    } else if (SDL_GetRendererOutputSize(renderer_.get(), &w, &h) != 0 || w <= 0 || h <= 0) {
+        return;
+    }
+    if (window_ && (!frame_ || w != width_ || h != height_)) {
+        frame_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_TARGET, w, h));
+        if (frame_) {
+            SDL_SetTextureBlendMode(frame_.get(), SDL_BLENDMODE_NONE);
+        } else {
+            log::Once(std::string("no frame texture, screenshots of the window may be blank: ") +
+                      SDL_GetError());
+        }
+    }
+    const bool first = width_ == 0;
+    width_ = w;
+    height_ = h;
+    if (first) {
+        SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+        if (frame_) SDL_SetRenderTarget(renderer_.get(), frame_.get());
+        SDL_RenderClear(renderer_.get());
+        if (frame_) SDL_SetRenderTarget(renderer_.get(), nullptr);
+    }
+    camera::SetScreenSize(w, h);
+}
+
+void Display::Draw(Scene& scene) {
+    // The camera may have been told another size (a test, a second display): this one counts.
+    if (camera::ScreenWidth() != width_ || camera::ScreenHeight() != height_) {
+        camera::SetScreenSize(width_, height_);
+    }
+    SDL_Renderer* renderer = renderer_.get();
+    if (frame_) {
+        SDL_SetRenderTarget(renderer, frame_.get());
+        canvas_->Draw(scene);
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderCopy(renderer, frame_.get(), nullptr, nullptr);
+    } else {
+        canvas_->Draw(scene);
+    }
+    SDL_RenderPresent(renderer);
+}
+
+bool Display::ReadPixels(std::vector<std::uint32_t>* argb, std::string* error) {
+    if (argb == nullptr) return false;
+    argb->assign(static_cast<std::size_t>(width_) * height_, 0);
+    SDL_Renderer* renderer = renderer_.get();
+    if (frame_) SDL_SetRenderTarget(renderer, frame_.get());
+    const int read =
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, argb->data(), width_ * 4);
+    if (frame_) SDL_SetRenderTarget(renderer, nullptr);
+    if (read != 0) {
+        SetError(error, std::string("cannot read the screen back: ") + SDL_GetError());
+        return false;
+    }
+    for (std::uint32_t& pixel : *argb) pixel |= 0xFF000000u;
+    return true;
+}
+
+bool Display::SaveScreenshot(const std::filesystem::path& png, std::string* error) {
+    std::vector<std::uint32_t> pixels;
+    if (!ReadPixels(&pixels, error)) return false;
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width_, height_, 32,
+                                                          width_ * 4, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface) {
+        SetError(error, std::string("no memory for the screenshot: ") + SDL_GetError());
+        return false;
+    }
+    if (IMG_SavePNG(surface.get(), png.string().c_str()) != 0) {
+        SetError(error, "cannot write " + png.string() + ": " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+Vec2 Display::WindowToCanvas(float x, float y) const {
+    float px = x, py = y;
+    if (window_) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_.get(), &w, &h);
+        // On a high-density screen the renderer has more pixels than the window has points.
+        if (w > 0 && h > 0) {
+            px = x * static_cast<float>(width_) / static_cast<float>(w);
+            py = y * static_cast<float>(height_) / static_cast<float>(h);
+        }
+    }
+    return camera::ScreenToCanvas({px, py});
+}
+
+void Display::HandlePointer(Scene& scene, const SDL_Event& event) {
+    Node& root = scene.Root();
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            // Touches come as finger events; SDL's mouse copies of them are ignored.
+            const SDL_MouseButtonEvent& b = event.button;
+            if (b.which == SDL_TOUCH_MOUSEID || b.button != SDL_BUTTON_LEFT || fingerDown_) return;
+            const Vec2 point = WindowToCanvas(static_cast<float>(b.x), static_cast<float>(b.y));
+            if (event.type == SDL_MOUSEBUTTONDOWN) {
+                pointer_.Press(root, point, b.timestamp);
+            } else {
+                pointer_.Release(root, point, b.timestamp);
+            }
+            return;
+        }
+        case SDL_MOUSEMOTION: {
+            const SDL_MouseMotionEvent& m = event.motion;
+            if (m.which == SDL_TOUCH_MOUSEID || fingerDown_ || !pointer_.IsDown()) return;
+            pointer_.Move(root, WindowToCanvas(static_cast<float>(m.x), static_cast<float>(m.y)),
+                          m.timestamp);
+            return;
+        }
+        case SDL_MOUSEWHEEL: {
+            const SDL_MouseWheelEvent& w = event.wheel;
+            if (w.which == SDL_TOUCH_MOUSEID) return;
+            float notches = w.preciseY;
+            if (w.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+            PointerInput::Wheel(
+                root, WindowToCanvas(static_cast<float>(w.mouseX), static_cast<float>(w.mouseY)),
+                notches);
+            return;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const SDL_TouchFingerEvent& f = event.tfinger;
+            const Vec2 point = camera::ScreenToCanvas(
+                {f.x * static_cast<float>(width_), f.y * static_cast<float>(height_)});
+            if (event.type == SDL_FINGERDOWN) {
+                // One finger steers; a second one, or a finger while the mouse is down, waits.
+                if (pointer_.IsDown()) return;
+                fingerDown_ = true;
+                fingerId_ = f.fingerId;
+                pointer_.Press(root, point, f.timestamp);
+                return;
+            }
+            if (!fingerDown_ || f.fingerId != fingerId_) return;
+            if (event.type == SDL_FINGERMOTION) {
+                pointer_.Move(root, point, f.timestamp);
+            } else {
+                pointer_.Release(root, point, f.timestamp);
+                fingerDown_ = false;
+                fingerId_ = -1;
+            }
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+bool Display::PumpEvents(Scene& scene) {
+    bool running = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) > 0) {
+        switch (event.type) {
+            case SDL_QUIT:
+                running = false;
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_CLOSE) running = false;
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) TakeSize();
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                canvas_->ClearCaches();
+                frame_.reset();
+                TakeSize();
+                break;
+            case SDL_KEYDOWN:
+                if (event.key.repeat == 0) input::PressKey(SDL_GetKeyName(event.key.keysym.sym));
+                break;
+            default:
+                HandlePointer(scene, event);
+                break;
+        }
+    }
+    return running;
+}
+
+void Display::Tap(Scene& scene, Vec2 canvasPoint) {
+    PointerInput::Tap(scene.Root(), canvasPoint);
+}
+
+}  // namespace ww::render

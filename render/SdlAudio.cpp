@@ -1,0 +1,102 @@
+#include "render/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Log.h"
+
+namespace ww::render {
+
+namespace {
+
+int MixerVolume(float volume) {
+    if (!(volume > 0.0f)) return 0;  // also NaN
+    return static_cast<int>(std::lround(std::min(volume, 1.0f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(std::string* error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        if (error != nullptr) *error = std::string("no audio: ") + SDL_GetError();
+        return nullptr;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkFrames) != 0) {
+        if (error != nullptr) *error = std::string("no audio device opens: ") + Mix_GetError();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    std::unique_ptr<SdlMixerBackend> backend(new SdlMixerBackend());
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    backend->frequency_ = frequency;
+    backend->bytesPerFrame_ = channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
+    // Channels are handed out one per source; none play on their own.
+    Mix_AllocateChannels(0);
+    return backend;
+}
+
+SdlMixerBackend::~SdlMixerBackend() {
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::shared_ptr<AudioClip> SdlMixerBackend::Load(const std::filesystem::path& path) {
+    Mix_Chunk* chunk = Mix_LoadWAV(path.string().c_str());
+    if (chunk == nullptr) {
+        log::Warn("cannot load the sound " + path.string() + ": " + Mix_GetError());
+        return nullptr;
+    }
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = path.stem().string();
+    clip->path = path;
+    if (frequency_ > 0 && bytesPerFrame_ > 0) {
+        clip->lengthSeconds = static_cast<float>(
+            static_cast<double>(chunk->alen) / (static_cast<double>(frequency_) * bytesPerFrame_));
+    }
+    // Freeing a chunk also stops the channels that play it.
+    clip->handle =
+        std::shared_ptr<void>(chunk, [](void* p) { Mix_FreeChunk(static_cast<Mix_Chunk*>(p)); });
+    return clip;
+}
+
+int SdlMixerBackend::OpenChannel() {
+    const int channel = nextChannel_++;
+    if (Mix_AllocateChannels(-1) < nextChannel_) Mix_AllocateChannels(nextChannel_);
+    return channel;
+}
+
+void SdlMixerBackend::Play(int channel, const AudioClip& clip, float volume, bool loop) {
+    if (!IsChannel(channel)) return;
+    auto* chunk = static_cast<Mix_Chunk*>(clip.handle.get());
+    if (chunk == nullptr) {
+        log::Once("the sound " + clip.name + " was not loaded by the mixer and stays silent");
+        return;
+    }
+    Mix_Volume(channel, MixerVolume(volume));
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+        log::Once("cannot play the sound " + clip.name + ": " + Mix_GetError());
+    }
+}
+
+void SdlMixerBackend::Stop(int channel) {
+    if (IsChannel(channel)) Mix_HaltChannel(channel);
+}
+
+void SdlMixerBackend::SetVolume(int channel, float volume) {
+    if (IsChannel(channel)) Mix_Volume(channel, MixerVolume(volume));
+}
+
+std::unique_ptr<AudioBackend> OpenSdlAudio(std::string* error) {
+    return SdlMixerBackend::Open(error);
+}
+
+}  // namespace ww::render

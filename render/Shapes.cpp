@@ -1,0 +1,215 @@
+#include "render/Shapes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <vector>
+
+namespace ww::render {
+
+namespace {
+
+// Larger than any texture a GPU takes; a size beyond it is a caller's mistake, not a picture.
+constexpr int kMaxSidePx = 16384;
+constexpr float kInnerStarRadius = 0.45f;
+constexpr float kRingShareOfSide = 0.12f;
+
+float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+
+// Colours are mixed premultiplied, so a fade into a transparent colour does not darken.
+struct Premul {
+    float r = 0.0f, g = 0.0f, b = 0.0f, a = 0.0f;
+};
+
+Premul Premultiply(const Color& c) {
+    const float a = Clamp01(c.a);
+    return {Clamp01(c.r) * a, Clamp01(c.g) * a, Clamp01(c.b) * a, a};
+}
+
+Premul Mix(const Premul& from, const Premul& to, float t) {
+    return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t,
+            from.b + (to.b - from.b) * t, from.a + (to.a - from.a) * t};
+}
+
+std::uint32_t ToByte(float v) {
+    return static_cast<std::uint32_t>(Clamp01(v) * 255.0f + 0.5f);
+}
+
+// Straight-alpha ARGB8888 of a premultiplied colour covering `coverage` of the pixel.
+std::uint32_t Pack(const Premul& c, float coverage) {
+    const std::uint32_t alpha = ToByte(c.a * coverage);
+    if (alpha == 0) return 0;
+    const float unmultiply = 1.0f / c.a;
+    return (alpha << 24) | (ToByte(c.r * unmultiply) << 16) | (ToByte(c.g * unmultiply) << 8) |
+           ToByte(c.b * unmultiply);
+}
+
+// Signed distances in pixels from a point relative to the shape's centre: negative inside.
+float BoxDistance(float px, float py, float halfW, float halfH, float radius) {
+    const float qx = std::fabs(px) - halfW + radius;
+    const float qy = std::fabs(py) - halfH + radius;
+    const float ox = std::max(qx, 0.0f);
+    const float oy = std::max(qy, 0.0f);
+    const float outside = (ox > 0.0f || oy > 0.0f) ? std::sqrt(ox * ox + oy * oy) : 0.0f;
+    return outside + std::min(std::max(qx, qy), 0.0f) - radius;
+}
+
+// Exact for a circle; for an ellipse the first-order estimate f / |grad f|, which is what the
+// one-pixel edge and thin strokes need.
+float EllipseDistance(float px, float py, float halfW, float halfH) {
+    if (std::fabs(halfW - halfH) < 1e-3f) return std::sqrt(px * px + py * py) - halfW;
+    const float ux = px / halfW, uy = py / halfH;
+    const float k0 = std::sqrt(ux * ux + uy * uy);
+    const float vx = ux / halfW, vy = uy / halfH;
+    const float k1 = std::sqrt(vx * vx + vy * vy);
+    if (k1 < 1e-6f) return -std::min(halfW, halfH);
+    return k0 * (k0 - 1.0f) / k1;
+}
+
+struct Point {
+    float x = 0.0f, y = 0.0f;
+};
+
+// A star polygon whose tips touch a box of halfW x halfH around the origin.
+std::vector<Point> StarOutline(int points, float halfW, float halfH) {
+    const int tips = std::clamp(points, 3, 64);
+    std::vector<Point> unit;
+    unit.reserve(static_cast<size_t>(tips) * 2);
+    float minX = 0.0f, maxX = 0.0f, minY = 0.0f, maxY = 0.0f;
+    for (int i = 0; i < tips * 2; ++i) {
+        const float angle = -std::numbers::pi_v<float> / 2.0f +
+                            static_cast<float>(i) * std::numbers::pi_v<float> / tips;
+        const float radius = (i % 2 == 0) ? 1.0f : kInnerStarRadius;
+        const Point p{radius * std::cos(angle), radius * std::sin(angle)};
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+        unit.push_back(p);
+    }
+    const float midX = (minX + maxX) / 2.0f, midY = (minY + maxY) / 2.0f;
+    const float scaleX = 2.0f * halfW / (maxX - minX), scaleY = 2.0f * halfH / (maxY - minY);
+    for (Point& p : unit) p = {(p.x - midX) * scaleX, (p.y - midY) * scaleY};
+    return unit;
+}
+
+// The outline's edges with what the distance needs worked out once, not per pixel.
+struct Polygon {
+    struct Edge {
+        float x, y, ex, ey, inverseLengthSquared;
+    };
+    std::vector<Edge> edges;
+
+    explicit Polygon(const std::vector<Point>& v) {
+        edges.reserve(v.size());
+        for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
+            const float ex = v[j].x - v[i].x, ey = v[j].y - v[i].y;
+            const float lengthSquared = ex * ex + ey * ey;
+            edges.push_back({v[i].x, v[i].y, ex, ey, lengthSquared > 0 ? 1 / lengthSquared : 0});
+        }
+    }
+
+    float Distance(float px, float py) const {
+        float best = 3.4e38f;
+        bool inside = false;
+        for (const Edge& e : edges) {
+            const float wx = px - e.x, wy = py - e.y;
+            const float t = std::clamp((wx * e.ex + wy * e.ey) * e.inverseLengthSquared, 0.0f, 1.0f);
+            const float bx = wx - e.ex * t, by = wy - e.ey * t;
+            best = std::min(best, bx * bx + by * by);
+            // Crossings of a ray to the right: odd means inside.
+            const bool up = py >= e.y, down = py < e.y + e.ey;
+            const bool left = e.ex * wy > e.ey * wx;
+            if ((up && down && left) || (!up && !down && !left)) inside = !inside;
+        }
+        const float d = std::sqrt(best);
+        return inside ? -d : d;
+    }
+};
+
+}  // namespace
+
+SDL_Surface* RasterizeShape(const Sprite& sprite, int widthPx, int heightPx, float pixelsPerUnit) {
+    using Kind = Sprite::Kind;
+    const Kind kind = sprite.kind;
+    if (kind != Kind::RoundBox && kind != Kind::Circle && kind != Kind::Ring &&
+        kind != Kind::Star) {
+        return nullptr;
+    }
+    if (widthPx <= 0 || heightPx <= 0 || widthPx > kMaxSidePx || heightPx > kMaxSidePx) {
+        return nullptr;
+    }
+    const float unit =
+        (pixelsPerUnit > 0.0f && std::isfinite(pixelsPerUnit)) ? pixelsPerUnit : 1.0f;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, widthPx, heightPx, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return nullptr;
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
+
+    const float halfW = widthPx / 2.0f, halfH = heightPx / 2.0f;
+    const float smaller = std::min(halfW, halfH);
+    const float radius = std::clamp(sprite.cornerRadius * unit, 0.0f, smaller);
+    const bool ring = kind == Kind::Ring;
+    float stroke = std::max(0.0f, sprite.strokeWidth * unit);
+    if (ring && stroke <= 0.0f) stroke = kRingShareOfSide * 2.0f * smaller;
+
+    const Premul top = Premultiply(sprite.fill);
+    const Premul bottom = Premultiply(sprite.fillBottom);
+    const Premul strokeColour = Premultiply(sprite.stroke);
+    const bool ringInStroke = ring && strokeColour.a > 0.0f;
+    const bool stroked = !ring && stroke > 0.0f && strokeColour.a > 0.0f;
+
+    // A rounded star is the star shrunk by the radius and then grown by it again.
+    const float starRounding =
+        kind == Kind::Star ? std::clamp(sprite.cornerRadius * unit, 0.0f, smaller * 0.5f) : 0.0f;
+    const Polygon star(kind == Kind::Star
+                           ? StarOutline(sprite.points, std::max(halfW - starRounding, 0.5f),
+                                         std::max(halfH - starRounding, 0.5f))
+                           : std::vector<Point>{});
+
+    auto distance = [&](float px, float py) {
+        switch (kind) {
+            case Kind::RoundBox:
+                return BoxDistance(px, py, halfW, halfH, radius);
+            case Kind::Star:
+                return star.Distance(px, py) - starRounding;
+            default:
+                return EllipseDistance(px, py, halfW, halfH);
+        }
+    };
+
+    // Pixels this deep inside take the row's fill colour whole.
+    const float solidDepth = -0.5f - (stroked ? stroke : 0.0f);
+    for (int y = 0; y < heightPx; ++y) {
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                             static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        const float py = static_cast<float>(y) + 0.5f - halfH;
+        const Premul rowFill = Mix(top, bottom, (static_cast<float>(y) + 0.5f) / heightPx);
+        const Premul& ringColour = ringInStroke ? strokeColour : rowFill;
+        const std::uint32_t solid = Pack(rowFill, 1.0f);
+        for (int x = 0; x < widthPx; ++x) {
+            const float px = static_cast<float>(x) + 0.5f - halfW;
+            float d = distance(px, py);
+            if (ring) {
+                d = std::fabs(d + stroke / 2.0f) - stroke / 2.0f;
+                row[x] = d >= 0.5f ? 0u : Pack(ringColour, Clamp01(0.5f - d));
+                continue;
+            }
+            if (d >= 0.5f) {
+                row[x] = 0;
+            } else if (d <= solidDepth) {
+                row[x] = solid;
+            } else if (stroked) {
+                const Premul colour = Mix(strokeColour, rowFill, Clamp01(0.5f - (d + stroke)));
+                row[x] = Pack(colour, Clamp01(0.5f - d));
+            } else {
+                row[x] = Pack(rowFill, Clamp01(0.5f - d));
+            }
+        }
+    }
+    return surface;
+}
+
+}  // namespace ww::render

@@ -1,0 +1,203 @@
+#include "render/SpriteCache.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "platform/Log.h"
+#include "render/HashMix.h"
+#include "render/Shapes.h"
+#include "render/text/TextRenderer.h"
+
+namespace ww::render {
+
+namespace {
+
+// RasterizeShape refuses larger sides; so do we, before asking.
+constexpr int kMaxSidePx = 16384;
+constexpr int kUnitStepsPerOctave = 32;
+// Linear filtering keeps a bitmap clean down to half its size; below that it shimmers.
+constexpr float kSmallestDirectScale = 0.5f;
+
+bool IsShape(Sprite::Kind kind) {
+    return kind == Sprite::Kind::RoundBox || kind == Sprite::Kind::Circle ||
+           kind == Sprite::Kind::Ring || kind == Sprite::Kind::Star;
+}
+
+std::uint64_t HashSprite(const Sprite& s) {
+    std::uint64_t h = static_cast<std::uint64_t>(s.kind);
+    h = MixHash(h, std::hash<std::string_view>{}(s.source));
+    h = MixHash(h, std::hash<std::string_view>{}(s.name));
+    h = MixColor(h, s.fill);
+    h = MixColor(h, s.fillBottom);
+    h = MixColor(h, s.stroke);
+    h = MixFloat(h, s.strokeWidth);
+    h = MixFloat(h, s.cornerRadius);
+    return MixHash(h, static_cast<std::uint64_t>(s.points));
+}
+
+std::uint64_t HashKey(std::uint64_t spriteHash, int width, int height, int unitStep) {
+    std::uint64_t h = MixHash(spriteHash, static_cast<std::uint64_t>(width));
+    h = MixHash(h, static_cast<std::uint64_t>(height));
+    return MixHash(h, static_cast<std::uint64_t>(static_cast<std::int64_t>(unitStep)));
+}
+
+std::string SpriteLabel(const Sprite& sprite) {
+    return sprite.name.empty() ? sprite.source : sprite.name;
+}
+
+}  // namespace
+
+SpriteCache::SpriteCache(SDL_Renderer* renderer, text::TextRenderer& text, std::size_t capacity,
+                         std::size_t byteBudget)
+    : renderer_(renderer),
+      text_(text),
+      capacity_(std::max<std::size_t>(capacity, 1)),
+      byteBudget_(byteBudget) {}
+
+int SpriteCache::SizeBucket(float px) {
+    if (!(px > 0.0f)) return 0;
+    const int n = static_cast<int>(std::ceil(std::min(px, float{kMaxSidePx})));
+    if (n <= 32) return n;
+    int octave = 0;
+    for (int v = n; v > 1; v >>= 1) ++octave;  // floor(log2(n))
+    const int step = 1 << (octave - 4);
+    return std::min(kMaxSidePx, (n + step - 1) / step * step);
+}
+
+void SpriteCache::Clear() {
+    index_.clear();
+    entries_.clear();
+    bytes_ = 0;
+}
+
+const SpriteCache::Entry* SpriteCache::Find(const Sprite& sprite, int width, int height,
+                                            int unitStep, std::uint64_t hash) {
+    const auto found = index_.find(hash);
+    if (found == index_.end()) return nullptr;
+    const Key& key = found->second->key;
+    if (key.width != width || key.height != height || key.unitStep != unitStep ||
+        !(key.sprite == sprite)) {
+        return nullptr;  // a hash collision: the newcomer takes the slot when it is stored
+    }
+    entries_.splice(entries_.begin(), entries_, found->second);
+    return &entries_.front();
+}
+
+const SpriteCache::Entry& SpriteCache::Store(const Sprite& sprite, int width, int height,
+                                             int unitStep, std::uint64_t hash,
+                                             SDL_Surface* surface) {
+    Entry entry;
+    entry.key = Key{sprite, width, height, unitStep};
+    entry.hash = hash;
+    if (surface != nullptr) {
+        entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
+        if (entry.texture) {
+            SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+            entry.width = surface->w;
+            entry.height = surface->h;
+            entry.bytes = static_cast<std::size_t>(surface->w) * surface->h * 4;
+        } else {
+            log::Once("cannot make a texture for the sprite " + SpriteLabel(sprite) + ": " +
+                      SDL_GetError());
+        }
+    }
+    bytes_ += entry.bytes;
+    entries_.push_front(std::move(entry));
+    index_[hash] = entries_.begin();
+    Evict();
+    return entries_.front();
+}
+
+void SpriteCache::Evict() {
+    while (entries_.size() > 1 && (entries_.size() > capacity_ || bytes_ > byteBudget_)) {
+        const auto last = std::prev(entries_.end());
+        const auto slot = index_.find(last->hash);
+        if (slot != index_.end() && slot->second == last) index_.erase(slot);
+        bytes_ -= last->bytes;
+        entries_.pop_back();
+    }
+}
+
+SDL_Surface* SpriteCache::LoadBitmap(const Sprite& sprite, SurfacePtr& holder) {
+    if (sprite.kind == Sprite::Kind::Emoji) {
+        SDL_Surface* emoji = text_.RenderEmoji(sprite.source);
+        if (emoji == nullptr) {
+            log::Once("cannot draw the emoji " + sprite.source + ": " + text_.LastError());
+        }
+        return emoji;
+    }
+    SurfacePtr loaded(IMG_Load(sprite.source.c_str()));
+    if (!loaded) {
+        log::Once("cannot load the picture " + sprite.source + ": " + IMG_GetError());
+        return nullptr;
+    }
+    SurfacePtr converted;
+    if (text::AsArgb8888(loaded.get(), converted) == nullptr) {
+        log::Once("cannot read the picture " + sprite.source + ": " + SDL_GetError());
+        return nullptr;
+    }
+    holder = converted ? std::move(converted) : std::move(loaded);
+    return holder.get();
+}
+
+SpriteCache::Texture SpriteCache::Natural(const Sprite& sprite) {
+    if (sprite.kind != Sprite::Kind::Emoji && sprite.kind != Sprite::Kind::Image) return {};
+    const std::uint64_t hash = HashKey(HashSprite(sprite), 0, 0, 0);
+    const Entry* entry = Find(sprite, 0, 0, 0, hash);
+    if (entry == nullptr) {
+        SurfacePtr holder;
+        entry = &Store(sprite, 0, 0, 0, hash, LoadBitmap(sprite, holder));
+    }
+    return {entry->texture.get(), entry->width, entry->height};
+}
+
+SpriteCache::Texture SpriteCache::Get(const Sprite& sprite, float widthPx, float heightPx,
+                                      float pixelsPerUnit) {
+    const int width = SizeBucket(widthPx);
+    const int height = SizeBucket(heightPx);
+    if (width <= 0 || height <= 0) return {};
+
+    if (IsShape(sprite.kind)) {
+        const float ppu =
+            pixelsPerUnit > 0.0f && std::isfinite(pixelsPerUnit) ? pixelsPerUnit : 1.0f;
+        const int unitStep =
+            static_cast<int>(std::lround(std::log2(ppu) * float{kUnitStepsPerOctave}));
+        const std::uint64_t hash = HashKey(HashSprite(sprite), width, height, unitStep);
+        if (const Entry* entry = Find(sprite, width, height, unitStep, hash)) {
+            return {entry->texture.get(), entry->width, entry->height};
+        }
+        const float unit = std::exp2(static_cast<float>(unitStep) / float{kUnitStepsPerOctave});
+        SurfacePtr surface(RasterizeShape(sprite, width, height, unit));
+        if (!surface) {
+            log::Once("cannot draw the shape " + SpriteLabel(sprite) + " at " +
+                      std::to_string(width) + " x " + std::to_string(height) + " px");
+        }
+        const Entry& entry = Store(sprite, width, height, unitStep, hash, surface.get());
+        return {entry.texture.get(), entry.width, entry.height};
+    }
+
+    const Texture natural = Natural(sprite);
+    if (natural.texture == nullptr) return natural;
+    if (widthPx >= natural.width * kSmallestDirectScale &&
+        heightPx >= natural.height * kSmallestDirectScale) {
+        return natural;
+    }
+    const std::uint64_t hash = HashKey(HashSprite(sprite), width, height, 0);
+    if (const Entry* entry = Find(sprite, width, height, 0, hash)) {
+        return {entry->texture.get(), entry->width, entry->height};
+    }
+    SurfacePtr holder;
+    SDL_Surface* bitmap = LoadBitmap(sprite, holder);
+    SurfacePtr smaller = bitmap ? text::ScaleArea(bitmap, width, height) : nullptr;
+    if (!smaller) return natural;  // out of memory: the big one still draws
+    const Entry& entry = Store(sprite, width, height, 0, hash, smaller.get());
+    return {entry.texture.get(), entry.width, entry.height};
+}
+
+}  // namespace ww::render

@@ -1,0 +1,89 @@
+#pragma once
+
+// Textures made from sprites, kept while they are in use. Shapes are rasterised at the size they
+// are drawn, rounded up to a size bucket so that a tweened scale does not rasterise every frame;
+// emoji and PNG pictures keep their own bitmap and get an area-averaged smaller copy when they
+// are drawn at well under half their size.
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <unordered_map>
+
+#include "platform/Sprite.h"
+#include "render/SdlHandles.h"
+
+namespace ww::text {
+class TextRenderer;
+}
+
+namespace ww::render {
+
+class SpriteCache {
+  public:
+    struct Texture {
+        SDL_Texture* texture = nullptr;  // nullptr: nothing to draw (or it failed, logged once)
+        int width = 0;                   // in pixels
+        int height = 0;
+    };
+
+    SpriteCache(SDL_Renderer* renderer, text::TextRenderer& text, std::size_t capacity = 512,
+                std::size_t byteBudget = std::size_t{128} << 20);
+    SpriteCache(const SpriteCache&) = delete;
+    SpriteCache& operator=(const SpriteCache&) = delete;
+
+    // The texture to draw `sprite` at about widthPx x heightPx. `pixelsPerUnit` turns the corner
+    // radius and stroke width of shapes (canvas units) into pixels.
+    Texture Get(const Sprite& sprite, float widthPx, float heightPx, float pixelsPerUnit);
+
+    // The picture's own size in pixels (images and emoji); 0 x 0 for shapes and failures.
+    Texture Natural(const Sprite& sprite);
+
+    void Clear();
+    std::size_t Count() const { return entries_.size(); }
+    std::size_t Bytes() const { return bytes_; }
+
+    // The pixel size a side of `px` is drawn from: exact up to 32 px, then rounded up in steps of
+    // 1/16 octave (at most 6% larger than asked).
+    static int SizeBucket(float px);
+
+  private:
+    struct Key {
+        Sprite sprite;
+        int width = 0;  // 0 x 0: the picture's own bitmap
+        int height = 0;
+        int unitStep = 0;  // shapes: the bucketed pixels per unit
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    struct Entry {
+        Key key;
+        std::uint64_t hash = 0;
+        TexturePtr texture;
+        int width = 0;
+        int height = 0;
+        std::size_t bytes = 0;
+    };
+    using List = std::list<Entry>;
+
+    const Entry* Find(const Sprite& sprite, int width, int height, int unitStep,
+                      std::uint64_t hash);
+    // Makes the texture from `surface` (not taken over); a null surface keeps the failure so
+    // it is not tried again every frame.
+    const Entry& Store(const Sprite& sprite, int width, int height, int unitStep,
+                       std::uint64_t hash, SDL_Surface* surface);
+    // The emoji or PNG bitmap in ARGB8888; `holder` owns it when it is not the text renderer's.
+    SDL_Surface* LoadBitmap(const Sprite& sprite, SurfacePtr& holder);
+    void Evict();
+
+    SDL_Renderer* renderer_;
+    text::TextRenderer& text_;
+    std::size_t capacity_;
+    std::size_t byteBudget_;
+    std::size_t bytes_ = 0;
+    List entries_;  // most recently used first
+    std::unordered_map<std::uint64_t, List::iterator> index_;
+};
+
+}  // namespace ww::render

@@ -1,0 +1,56 @@
+#pragma once
+
+// Text blocks as textures, kept while they are in use, so a label that does not change costs
+// one texture copy a frame. Lookups build no strings.
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "render/SdlHandles.h"
+#include "render/text/TextRenderer.h"
+
+namespace ww::render {
+
+class TextTextures {
+  public:
+    struct Texture {
+        SDL_Texture* texture = nullptr;  // nullptr: nothing to draw (or it failed, logged once)
+        int width = 0;                   // in pixels
+        int height = 0;
+        bool rtl = false;  // the first paragraph runs right to left
+    };
+
+    TextTextures(SDL_Renderer* renderer, text::TextRenderer& text, std::size_t capacity = 512);
+    TextTextures(const TextTextures&) = delete;
+    TextTextures& operator=(const TextTextures&) = delete;
+
+    // The block of `utf8` in `style`; the wrap width counts in whole pixels.
+    Texture Get(std::string_view utf8, const text::TextStyle& style);
+
+    void Clear();
+    std::size_t Count() const { return entries_.size(); }
+
+  private:
+    struct Entry {
+        std::string text;
+        text::TextStyle style;
+        std::uint64_t hash = 0;
+        TexturePtr texture;
+        Texture drawn;
+    };
+    using List = std::list<Entry>;
+
+    SDL_Renderer* renderer_;
+    text::TextRenderer& text_;
+    std::size_t capacity_;
+    List entries_;  // most recently used first
+    std::unordered_map<std::uint64_t, List::iterator> index_;
+};
+
+}  // namespace ww::render

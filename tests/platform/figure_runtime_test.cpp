@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Figure.h"
+#include "support/TestEnv.h"
+
+namespace ww {
+namespace {
+
+// "Loop" (1 s) pings at 0.3 s and pongs at 0.6 s; "Once" (0.5 s) moves the dot and ends with
+// "Done"; the hidden star shows only in "Once".
+constexpr const char* kFigure = R"({
+  "name": "probe", "width": 100, "height": 100,
+  "events": ["Ping", "Pong", "Done"],
+  "parts": [
+    {"name": "arm", "x": 10, "y": 0, "rotation": 90, "scaleX": 2, "scaleY": 2, "alpha": 0.5},
+    {"name": "dot", "parent": "arm", "x": 5, "y": 0, "w": 4, "h": 4,
+     "sprite": {"kind": "circle", "fill": "#FF0000"}},
+    {"name": "star", "w": 8, "h": 8, "alpha": 0, "sprite": {"kind": "star"}}
+  ],
+  "skins": [
+    {"name": "red", "sprites": {}},
+    {"name": "blue", "sprites": {"dot": {"kind": "circle", "fill": "#0000FF"}}}
+  ],
+  "animations": [
+    {"name": "Loop", "duration": 1.0,
+     "events": [{"name": "Ping", "time": 0.3}, {"name": "Pong", "time": 0.6}]},
+    {"name": "Once", "duration": 0.5,
+     "tracks": [{"part": "dot", "property": "x", "keys": [[0, 0], [0.5, 10]]},
+                {"part": "star", "property": "alpha", "keys": [[0, 1]]}],
+     "events": [{"name": "Done", "time": 0.5}]}
+  ]
+})";
+
+class FigureRuntime : public ::testing::Test {
+  protected:
+    FigureRuntime() {
+        std::string error;
+        asset = ParseFigureAsset(kFigure, &error);
+        EXPECT_TRUE(asset) << error;
+        display.Bind(asset.get());
+        display.AnimationState().Subscribe(
+            [this](const FigureState::TrackEntry& entry, const FigureEventData& event) {
+                reported.push_back(event.name + "@" + entry.animation->name);
+            });
+    }
+    FigureState& state() { return display.AnimationState(); }
+
+    test::TempFolders folders;  // captures the log
+    std::unique_ptr<FigureAsset> asset;
+    FigureDisplay display;
+    std::vector<std::string> reported;
+};
+
+TEST_F(FigureRuntime, LoopReportsEachEventOncePerPass) {
+    state().SetAnimation(0, "Loop", true);
+    for (int frame = 0; frame < 90; ++frame) state().Update(1.0f / 30.0f);
+    const std::vector<std::string> threePasses{"Ping@Loop", "Pong@Loop", "Ping@Loop",
+                                               "Pong@Loop", "Ping@Loop", "Pong@Loop"};
+    EXPECT_EQ(reported, threePasses);
+
+    reported.clear();
+    state().SetAnimation(0, "Loop", true);
+    state().Update(2.35f);  // one step across two whole loops and into a third
+    const std::vector<std::string> twoAndAHalf{"Ping@Loop", "Pong@Loop", "Ping@Loop", "Pong@Loop",
+                                               "Ping@Loop"};
+    EXPECT_EQ(reported, twoAndAHalf);
+    EXPECT_NEAR(state().Current().time, 0.35f, 1e-4f);
+}
+
+TEST_F(FigureRuntime, OnceHoldsItsLastPoseAndEndsOnce) {
+    state().SetAnimation(0, "Once", false);
+    for (int frame = 0; frame < 60; ++frame) state().Update(1.0f / 30.0f);
+    EXPECT_TRUE(state().IsComplete());
+    EXPECT_EQ(reported, std::vector<std::string>{"Done@Once"});
+    EXPECT_FLOAT_EQ(state().Current().time, 0.5f);
+    const auto pose = display.Pose();
+    // The dot's 5 + 10 along the arm's x, turned 90 degrees and doubled: straight down.
+    EXPECT_NEAR(pose[1].position.x, 10.0f, 1e-4f);
+    EXPECT_NEAR(pose[1].position.y, 30.0f, 1e-4f);
+}
+
+TEST_F(FigureRuntime, PoseComposesParentsAndAnimationShowsHiddenProps) {
+    auto pose = display.Pose();
+    ASSERT_EQ(pose.size(), 3u);
+    EXPECT_NEAR(pose[1].position.x, 10.0f, 1e-4f);
+    EXPECT_NEAR(pose[1].position.y, 10.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(pose[1].rotation, 90.0f);
+    EXPECT_FLOAT_EQ(pose[1].scale.x, 2.0f);
+    EXPECT_FLOAT_EQ(pose[1].alpha, 0.5f);
+    EXPECT_FLOAT_EQ(pose[2].alpha, 0.0f);
+    EXPECT_EQ(pose[1].sprite->fill, Color::Hex(0xFF0000));
+
+    display.Skeleton().SetSkin("blue");
+    state().SetAnimation(0, "Once", false);
+    state().Update(0.1f);
+    pose = display.Pose();
+    EXPECT_FLOAT_EQ(pose[2].alpha, 1.0f);
+    EXPECT_EQ(pose[1].sprite->fill, Color::Hex(0x0000FF));
+}
+
+TEST_F(FigureRuntime, UnknownAnimationOrSkinIsLoggedOnceAndIgnored) {
+    state().SetAnimation(0, "Loop", true);
+    display.Skeleton().SetSkin("blue");
+    for (int i = 0; i < 3; ++i) {
+        state().SetAnimation(0, "Dance", true);
+        display.Skeleton().SetSkin("green");
+    }
+    EXPECT_EQ(state().CurrentAnimationName(), "Loop");
+    EXPECT_EQ(display.Skeleton().Skin(), "blue");
+    int dance = 0, green = 0;
+    for (const auto& line : folders.lines) {
+        dance += line.find("\"Dance\"") != std::string::npos;
+        green += line.find("\"green\"") != std::string::npos;
+    }
+    EXPECT_EQ(dance, 1);
+    EXPECT_EQ(green, 1);
+}
+
+TEST_F(FigureRuntime, HandlerThatStartsAnotherAnimationEndsTheOldOnesReports) {
+    int later = 0;
+    state().Subscribe([&](const FigureState::TrackEntry&, const FigureEventData& event) {
+        if (event.name == "Ping") state().SetAnimation(0, "Once", false);
+    });
+    state().Subscribe([&](const FigureState::TrackEntry&, const FigureEventData&) { ++later; });
+    state().SetAnimation(0, "Loop", true);
+    state().Update(0.9f);  // passes Ping and Pong in one step
+    EXPECT_EQ(reported, std::vector<std::string>{"Ping@Loop"});
+    EXPECT_EQ(later, 0);
+    EXPECT_EQ(state().CurrentAnimationName(), "Once");
+    EXPECT_FLOAT_EQ(state().Current().time, 0.0f);
+}
+
+TEST_F(FigureRuntime, UnsubscribedHandlersHearNothing) {
+    int first = 0, second = 0;
+    int secondId = 0;
+    const int firstId =
+        state().Subscribe([&](const FigureState::TrackEntry&, const FigureEventData&) {
+            ++first;
+            state().Unsubscribe(secondId);  // during the report: the second is not called after it
+        });
+    secondId = state().Subscribe(
+        [&](const FigureState::TrackEntry&, const FigureEventData&) { ++second; });
+    state().SetAnimation(0, "Loop", true);
+    state().Update(0.4f);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+    state().Unsubscribe(firstId);
+    state().Update(0.4f);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(reported.size(), 2u);  // the fixture's own handler stays
+}
+
+TEST_F(FigureRuntime, EventsAreTheDeclaredDefinitions) {
+    const FigureEventData* ping = asset->FindEvent("Ping");
+    ASSERT_NE(ping, nullptr);
+    EXPECT_EQ(asset->FindEvent("Ping"), ping);
+    EXPECT_EQ(asset->FindEvent("Pang"), nullptr);
+    const FigureEventData* heard = nullptr;
+    state().Subscribe([&](const FigureState::TrackEntry&, const FigureEventData& event) {
+        if (!heard) heard = &event;
+    });
+    state().SetAnimation(0, "Loop", true);
+    state().Update(0.35f);
+    EXPECT_EQ(heard, ping);
+}
+
+TEST(FigureParsing, MalformedFiguresAreRefusedWithTheReason) {
+    const struct {
+        const char* json;
+        const char* reason;
+    } cases[] = {
+        {R"({"parts": []})", "no name"},
+        {R"({"name": "f", "parts": [{"name": "a", "parent": "b"}]})", "parent b"},
+        {R"({"name": "f", "parts": [{"name": "a"}, {"name": "a"}]})", "two parts are named a"},
+        {R"({"name": "f", "parts": [{"name": "a", "sprite": {"kind": "cirle"}}]})", "cirle"},
+        {R"({"name": "f", "parts": [{"name": "a"}], "animations": [{"name": "m",
+            "tracks": [{"part": "a", "property": "rotaton", "keys": [[0, 1]]}]}]})",
+         "rotaton"},
+        {R"({"name": "f", "parts": [{"name": "a"}], "animations": [{"name": "m",
+            "tracks": [{"part": "b", "property": "x", "keys": [[0, 1]]}]}]})",
+         "unknown part b"},
+        {R"({"name": "f", "events": ["E"], "animations": [{"name": "m",
+            "events": [{"name": "F", "time": 0}]}]})",
+         "\"F\""},
+        {R"({"name": "f", "skins": [{"name": "s", "sprites": {"x": {}}}]})", "unknown part x"},
+        {R"({"name": "f",)", ""},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_EQ(ParseFigureAsset(c.json, &error), nullptr) << c.json;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.json << " -> " << error;
+        EXPECT_FALSE(error.empty()) << c.json;
+    }
+}
+
+}  // namespace
+}  // namespace ww

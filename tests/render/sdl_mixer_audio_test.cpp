@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/Audio.h"
+#include "platform/Log.h"
+#include "render/SdlAudio.h"
+
+namespace ww::render {
+namespace {
+
+std::filesystem::path AnyOgg() {
+    const std::filesystem::path sounds = std::filesystem::path(WW_SOURCE_ASSETS) / "sounds";
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(sounds, ec)) {
+        if (entry.path().extension() == ".ogg") return entry.path();
+    }
+    return {};
+}
+
+class MixerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        // No sound card in a test run: SDL's dummy driver mixes into nothing.
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        std::string error;
+        backend_ = OpenSdlAudio(&error);
+        ASSERT_NE(backend_, nullptr) << error;
+    }
+
+    std::unique_ptr<AudioBackend> backend_;
+};
+
+TEST_F(MixerTest, LoadsAnOggWithItsLength) {
+    const std::filesystem::path ogg = AnyOgg();
+    if (ogg.empty()) GTEST_SKIP() << "no .ogg in assets/sounds";
+    const std::shared_ptr<AudioClip> clip = backend_->Load(ogg);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_NE(clip->handle, nullptr);
+    EXPECT_EQ(clip->name, ogg.stem().string());
+    EXPECT_GT(clip->lengthSeconds, 0.0f);
+    // The decoded length agrees with the one the file's headers declare.
+    const float declared = audio::OggLengthSeconds(ogg);
+    if (declared > 0.0f) {
+        EXPECT_NEAR(clip->lengthSeconds, declared, 0.05f);
+    }
+
+    const int first = backend_->OpenChannel();
+    const int second = backend_->OpenChannel();
+    EXPECT_NE(first, second);
+    backend_->Play(second, *clip, 0.5f, true);
+    backend_->SetVolume(second, 0.25f);
+    backend_->Stop(second);
+}
+
+TEST_F(MixerTest, AMissingFileLoadsNothingAndSaysWhy) {
+    std::string logged;
+    const log::Sink previous =
+        log::SetSink([&logged](std::string_view, std::string_view line) { logged.append(line); });
+    const auto clip = backend_->Load("/nonexistent/meow.ogg");
+    log::SetSink(previous);
+    EXPECT_EQ(clip, nullptr);
+    EXPECT_NE(logged.find("/nonexistent/meow.ogg"), std::string::npos) << logged;
+}
+
+}  // namespace
+}  // namespace ww::render
