@@ -9,6 +9,7 @@ namespace {
 
 // Below this a part cannot change a pixel.
 constexpr float kInvisible = 1.0f / 512.0f;
+constexpr float kLengthStepsPerOctave = 32.0f;
 
 bool ShowsNothing(const Sprite& sprite) {
     switch (sprite.kind) {
@@ -24,6 +25,15 @@ bool ShowsNothing(const Sprite& sprite) {
         default:
             return false;
     }
+}
+
+// Strokes and corners are authored in figure units and grow with the part: the factor to
+// canvas units, in steps of 1/32 octave so that a breathing part keeps meeting the same
+// cached picture.
+float LengthScale(float figureScale, Vec2 partScale) {
+    const float exact = figureScale * std::min(std::fabs(partScale.x), std::fabs(partScale.y));
+    if (!(exact > 0.0f)) return 0.0f;
+    return std::exp2(std::round(std::log2(exact) * kLengthStepsPerOctave) / kLengthStepsPerOctave);
 }
 
 }  // namespace
@@ -47,9 +57,7 @@ void DrawFigure(Painter& painter, const FigureDisplay& figure, const Rect& nodeR
         const float h = part.size.y * std::fabs(pose.scale.y) * scale;
         const Rect rect{pivot.x - w / 2.0f, pivot.y - h / 2.0f, w, h};
         if (w > 0.0f && h > 0.0f && pose.sprite && !ShowsNothing(*pose.sprite)) {
-            // Strokes and corners are authored in figure units and grow with the part.
-            const float lengths =
-                scale * std::min(std::fabs(pose.scale.x), std::fabs(pose.scale.y));
+            const float lengths = LengthScale(scale, pose.scale);
             const Sprite& authored = *pose.sprite;
             if ((authored.strokeWidth != 0.0f || authored.cornerRadius != 0.0f) &&
                 lengths != 1.0f) {

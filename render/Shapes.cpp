@@ -115,7 +115,8 @@ struct Polygon {
         bool inside = false;
         for (const Edge& e : edges) {
             const float wx = px - e.x, wy = py - e.y;
-            const float t = std::clamp((wx * e.ex + wy * e.ey) * e.inverseLengthSquared, 0.0f, 1.0f);
+            const float t =
+                std::clamp((wx * e.ex + wy * e.ey) * e.inverseLengthSquared, 0.0f, 1.0f);
             const float bx = wx - e.ex * t, by = wy - e.ey * t;
             best = std::min(best, bx * bx + by * by);
             // Crossings of a ray to the right: odd means inside.
@@ -179,33 +180,65 @@ SDL_Surface* RasterizeShape(const Sprite& sprite, int widthPx, int heightPx, flo
         }
     };
 
-    // Pixels this deep inside take the row's fill colour whole.
-    const float solidDepth = -0.5f - (stroked ? stroke : 0.0f);
+    // Each row's fill, and that fill packed for pixels wholly inside.
+    std::vector<Premul> rowFill(static_cast<size_t>(heightPx));
+    std::vector<std::uint32_t> rowSolid(static_cast<size_t>(heightPx));
     for (int y = 0; y < heightPx; ++y) {
-        auto* row =
-            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
-                                             static_cast<std::ptrdiff_t>(y) * surface->pitch);
-        const float py = static_cast<float>(y) + 0.5f - halfH;
-        const Premul rowFill = Mix(top, bottom, (static_cast<float>(y) + 0.5f) / heightPx);
-        const Premul& ringColour = ringInStroke ? strokeColour : rowFill;
-        const std::uint32_t solid = Pack(rowFill, 1.0f);
-        for (int x = 0; x < widthPx; ++x) {
-            const float px = static_cast<float>(x) + 0.5f - halfW;
-            float d = distance(px, py);
-            if (ring) {
-                d = std::fabs(d + stroke / 2.0f) - stroke / 2.0f;
-                row[x] = d >= 0.5f ? 0u : Pack(ringColour, Clamp01(0.5f - d));
-                continue;
+        rowFill[y] = Mix(top, bottom, (static_cast<float>(y) + 0.5f) / heightPx);
+        rowSolid[y] = Pack(ringInStroke ? strokeColour : rowFill[y], 1.0f);
+    }
+    // Pixels this deep inside take the row's fill whole.
+    const float solidDepth = -0.5f - (stroked ? stroke : 0.0f);
+    auto shade = [&](float d, int y) -> std::uint32_t {
+        if (ring) {
+            d = std::fabs(d + stroke / 2.0f) - stroke / 2.0f;
+            if (d >= 0.5f) return 0u;
+            return d <= -0.5f ? rowSolid[y]
+                              : Pack(ringInStroke ? strokeColour : rowFill[y], 0.5f - d);
+        }
+        if (d >= 0.5f) return 0u;
+        if (d <= solidDepth) return rowSolid[y];
+        if (stroked) {
+            const Premul colour = Mix(strokeColour, rowFill[y], Clamp01(0.5f - (d + stroke)));
+            return Pack(colour, Clamp01(0.5f - d));
+        }
+        return Pack(rowFill[y], Clamp01(0.5f - d));
+    };
+    auto rowOf = [&](int y) {
+        return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                                static_cast<std::ptrdiff_t>(y) * surface->pitch);
+    };
+
+    // Where the distance is exact it changes by at most one pixel a pixel, so one sample at a
+    // tile's centre tells whether the whole tile is clear or solid; only tiles on an edge are
+    // shaded pixel by pixel.
+    const bool exact =
+        kind == Kind::RoundBox || kind == Kind::Star || std::fabs(halfW - halfH) < 1e-3f;
+    constexpr int kTile = 8;
+    for (int ty = 0; ty < heightPx; ty += kTile) {
+        const int y1 = std::min(ty + kTile, heightPx);
+        for (int tx = 0; tx < widthPx; tx += kTile) {
+            const int x1 = std::min(tx + kTile, widthPx);
+            if (exact) {
+                const float cx = (tx + x1) / 2.0f - halfW, cy = (ty + y1) / 2.0f - halfH;
+                const float reach = std::hypot((x1 - tx - 1) / 2.0f, (y1 - ty - 1) / 2.0f);
+                float d = distance(cx, cy);
+                if (ring) d = std::fabs(d + stroke / 2.0f) - stroke / 2.0f;
+                const bool clear = d - reach >= 0.5f;
+                const bool solid = d + reach <= (ring ? -0.5f : solidDepth);
+                if (clear || solid) {
+                    for (int y = ty; y < y1; ++y) {
+                        std::fill(rowOf(y) + tx, rowOf(y) + x1, clear ? 0u : rowSolid[y]);
+                    }
+                    continue;
+                }
             }
-            if (d >= 0.5f) {
-                row[x] = 0;
-            } else if (d <= solidDepth) {
-                row[x] = solid;
-            } else if (stroked) {
-                const Premul colour = Mix(strokeColour, rowFill, Clamp01(0.5f - (d + stroke)));
-                row[x] = Pack(colour, Clamp01(0.5f - d));
-            } else {
-                row[x] = Pack(rowFill, Clamp01(0.5f - d));
+            for (int y = ty; y < y1; ++y) {
+                std::uint32_t* row = rowOf(y);
+                const float py = static_cast<float>(y) + 0.5f - halfH;
+                for (int x = tx; x < x1; ++x) {
+                    row[x] = shade(distance(static_cast<float>(x) + 0.5f - halfW, py), y);
+                }
             }
         }
     }

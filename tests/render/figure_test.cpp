@@ -282,7 +282,7 @@ TEST(DrawFigure, FitsTheFrameIntoTheNodeAndDrawsEachVisiblePart) {
     EXPECT_FLOAT_EQ(box.rotation, 30.0f);
     EXPECT_NEAR(box.alpha, 0.5f * 0.5f * 0.8f, 1e-5f);
     EXPECT_FLOAT_EQ(box.colour.r, 0.5f);
-    EXPECT_NEAR(box.strokeWidth, 2.0f * 2.0f * 1.5f, 1e-4f);
+    EXPECT_NEAR(box.strokeWidth, 2.0f * 2.0f * 1.5f, 0.03f * 6.0f);  // to a 1/32 octave
 
     const Call& label = painter.calls[1];
     EXPECT_EQ(label.what, "3");

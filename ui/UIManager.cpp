@@ -1,0 +1,266 @@
+#include "ui/UIManager.h"
+
+#include "core/GameController.h"
+#include "core/NameManager.h"
+#include "data/DataController.h"
+#include "platform/Input.h"
+#include "platform/Node.h"
+#include "platform/Tween.h"
+#include "platform/Widgets.h"
+
+namespace ww {
+namespace {
+
+struct StartTexts {
+    const char* loading;
+    const char* notice;
+};
+
+// The start screen speaks all nine languages by itself.
+const StartTexts kStartTexts[] = {
+    {"Getting ready", "If you delete the game,\nthe play data will be deleted."},
+    {"準備中", "ゲームを削除すると、\nプレイデータが削除されます。"},
+    {"तैयार कर रहे हैं", "यदि आप खेल हटाते हैं,\nप्ले डेटा हटा दिया जाएगा।"},
+    {"مهیا کردن", "اگه بازی رو پاک کنی\nداده های بازی حذف خواهد شد."},
+    {"準備", "刪除遊戲時，遊戲數據將被刪除。"},
+    {"Fertig werden", "Wenn Sie das Spiel löschen, werden die Spieldaten gelöscht."},
+    {"preparándose", "Si elimina el juego, se eliminarán los datos del juego."},
+    {"Se préparer", "Si vous supprimez le jeu, les données de jeu seront supprimées."},
+    {"Preparando-se", "Se você excluir o jogo, os dados do jogo serão excluídos."},
+};
+
+}  // namespace
+
+void UIManager::Show(Node* panel) {
+    if (panel) panel->SetActive(true);
+}
+
+void UIManager::Hide(Node* panel) {
+    if (panel) panel->SetActive(false);
+}
+
+bool UIManager::Shown(const Node* panel) { return panel && panel->ActiveSelf(); }
+
+void UIManager::Awake() {
+    RegisterAction("ActiveInteratable", [this] { ActiveInteratable(); });
+}
+
+void UIManager::Start() {
+    gcInstance = GameController::instance;
+    dcInstance = DataController::GetInstance();
+    SetLoadingText();
+    if (intoLobbyButton) intoLobbyButton->interactable = false;
+    if (gcInstance) {
+        gcInstance->onEndGame.Subscribe([this] { OnEndGameUI(); });
+        gcInstance->onEndstage.Subscribe([this] {
+            OpenBridgePanel();
+            CloseStage();
+        });
+        gcInstance->onNextStage.Subscribe([this] {
+            CloseBridgePanel();
+            OpenStudyPanel();
+        });
+        gcInstance->onRestartStage.Subscribe([this] {
+            CloseBridgePanel();
+            OpenStage();
+        });
+        gcInstance->onGetHome.Subscribe([this] {
+            CloseBridgePanel();
+            OpenLobbyPanel();
+        });
+        gcInstance->onUseTicket.Subscribe([this] { OpenTicketCheckPanel(); });
+        gcInstance->onUseTicketChanged.Subscribe([this] { CloseTicketCheckPanel(); });
+    }
+    Tweens& tweens = Tweens::Of(scene());
+    if (titleTextRect) tweens.ScaleTo(*titleTextRect, {1.02f, 1.02f}, 1.0f, 0.3f, true);
+    if (loadingTextRect) tweens.ScaleTo(*loadingTextRect, {1.03f, 1.03f}, 0.5f, 0.3f, true);
+    Invoke("ActiveInteratable", 2.0f);
+    input::SubscribeKey([this](const std::string& key) { HandleKey(key); });
+}
+
+void UIManager::SetLoadingText() {
+    const int lang = gcInstance ? gcInstance->lang : 0;
+    if (lang < 1 || lang > 9) return;  // other numbers keep what the scene set
+    const StartTexts& texts = kStartTexts[lang - 1];
+    if (loadingText) loadingText->text = texts.loading;
+    if (noticeText) noticeText->text = texts.notice;
+}
+
+void UIManager::ActiveInteratable() {
+    if (intoLobbyButton) intoLobbyButton->interactable = true;
+    if (!loadingText) return;
+    const int lang = gcInstance ? gcInstance->lang : 1;
+    if (lang == 1) {
+        loadingText->text = "Touch it.";
+    } else {
+        loadingText->text = gcInstance && gcInstance->nameManager
+                                ? gcInstance->nameManager->FindNameData("TOUCH")
+                                : std::string("TOUCH");
+    }
+}
+
+void UIManager::IntoGameLobby() {
+    Show(lobbyPanel);
+    Hide(startPanel);
+    if (gcInstance) gcInstance->PlaySlamSound();
+}
+
+void UIManager::OnEndGameUI() {
+    if (gcInstance) gcInstance->PlayCancelSound();
+    Show(lobbyPanel);
+    Hide(bridgePanel);
+    if (dcInstance) dcInstance->isActiveResult = false;
+    Hide(ingamePanel);
+    Hide(studyPanel);
+    Hide(sectionPanel);
+}
+
+void UIManager::OpenSectionPanel(const std::string& sectionName) {
+    if (gcInstance) gcInstance->PlayConfirmSound();
+    if (dcInstance) dcInstance->SetCurrentSectionName(sectionName);
+    Show(sectionPanel);
+}
+
+void UIManager::CloseSectionPanel() {
+    if (gcInstance) gcInstance->PlayCancelSound();
+    Hide(sectionPanel);
+}
+
+void UIManager::OpenStudyPanel() {
+    if (gcInstance) gcInstance->PlayConfirmSound();
+    Show(studyPanel);
+    Hide(sectionPanel);
+    Hide(lobbyPanel);
+}
+
+void UIManager::CloseStudyPanel() {
+    if (gcInstance) gcInstance->PlayCancelSound();
+    Hide(studyPanel);
+    Show(lobbyPanel);
+    Show(sectionPanel);
+}
+
+void UIManager::OpenAllStudyPanel() {
+    if (gcInstance) gcInstance->PlayConfirmSound();
+    Show(allStudyPanel);
+}
+
+void UIManager::CloseAllStudyPanel() {
+    if (gcInstance) gcInstance->PlayCancelSound();
+    Hide(allStudyPanel);
+}
+
+void UIManager::OpenHousePanel() {
+    if (gcInstance) gcInstance->PlayConfirmSound();
+    Show(housePanel);
+}
+
+void UIManager::CloseHousePanel() {
+    if (gcInstance) gcInstance->PlayCancelSound();
+    Hide(housePanel);
+}
+
+void UIManager::OpenArchivementPanel() {
+    if (gcInstance) gcInstance->PlayConfirmSound();
+    Show(archivementPanel);
+}
+
+void UIManager::CloseArchivementPanel() {
+    if (gcInstance) gcInstance->PlayCancelSound();
+    Hide(archivementPanel);
+}
+
+void UIManager::OpenMiniGamePanel() {
+    if (gcInstance) {
+        gcInstance->BGVolumeDown();
+        gcInstance->PlayConfirmSound();
+    }
+    Show(miniGamePanel);
+    Hide(lobbyPanel);
+    if (gcInstance) gcInstance->onOpenMiniGame.Fire();
+}
+
+void UIManager::CloseMiniGamePanel() {
+    if (gcInstance) gcInstance->PlayCancelSound();
+    Hide(miniGamePanel);
+    Show(lobbyPanel);
+    if (gcInstance) gcInstance->BGVolumeRestore();
+}
+
+void UIManager::OpenStage() {
+    Show(ingamePanel);
+    Hide(studyPanel);
+    if (gcInstance) {
+        gcInstance->StartGame();
+        gcInstance->PlayStartSound();
+    }
+}
+
+void UIManager::CloseStage() { Hide(ingamePanel); }
+
+void UIManager::OpenBridgePanel() {
+    Show(bridgePanel);
+    if (dcInstance) dcInstance->isActiveResult = true;
+}
+
+void UIManager::CloseBridgePanel() {
+    Hide(bridgePanel);
+    if (dcInstance) dcInstance->isActiveResult = false;
+}
+
+void UIManager::OpenLobbyPanel() { Show(lobbyPanel); }
+void UIManager::CloseLobbyPanel() { Hide(lobbyPanel); }
+
+void UIManager::OpenOptionPanel() {
+    Hide(lobbyPanel);
+    Show(optionPanel);
+    if (gcInstance) gcInstance->PlayConfirmSound();
+}
+
+void UIManager::CloseOptionPanel() {
+    Show(lobbyPanel);
+    Hide(optionPanel);
+    if (gcInstance) gcInstance->PlayCancelSound();
+}
+
+void UIManager::OpenInfoPanel() {
+    Hide(lobbyPanel);
+    Show(infoPanel);
+    if (gcInstance) gcInstance->PlayConfirmSound();
+}
+
+void UIManager::CloseInfoPanel() {
+    Show(lobbyPanel);
+    Hide(infoPanel);
+    if (gcInstance) gcInstance->PlayCancelSound();
+}
+
+void UIManager::OpenTicketCheckPanel() {
+    Show(ticketUsePanel);
+    if (gcInstance) gcInstance->PlayConfirmSound();
+}
+
+void UIManager::CloseTicketCheckPanel() {
+    Hide(ticketUsePanel);
+    if (gcInstance) gcInstance->PlayCancelSound();
+}
+
+void UIManager::HandleKey(const std::string& key) {
+    if (key == "Return" || key == "Keypad Enter") {
+        if (Shown(startPanel) && intoLobbyButton) intoLobbyButton->Press();
+        return;
+    }
+    if (key != "Escape") return;
+    // Topmost first: the panels that lie over others come before those beneath.
+    if (Shown(ticketUsePanel)) return CloseTicketCheckPanel();
+    if (Shown(allStudyPanel)) return CloseAllStudyPanel();
+    if (Shown(archivementPanel)) return CloseArchivementPanel();
+    if (Shown(housePanel)) return CloseHousePanel();
+    if (Shown(optionPanel)) return CloseOptionPanel();
+    if (Shown(infoPanel)) return CloseInfoPanel();
+    if (Shown(miniGamePanel)) return CloseMiniGamePanel();
+    if (Shown(studyPanel)) return CloseStudyPanel();
+    if (Shown(sectionPanel)) return CloseSectionPanel();
+}
+
+}  // namespace ww
