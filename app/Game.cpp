@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <thread>
 
@@ -17,6 +18,21 @@
 
 namespace ww {
 namespace {
+
+// WW_STARTUP_TIMES=1 prints how long each step of the start-up took, for measuring.
+class StartupClock {
+public:
+    StartupClock() : enabled_(std::getenv("WW_STARTUP_TIMES") != nullptr) {}
+    void Mark(const char* step) {
+        if (!enabled_) return;
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
+        std::fprintf(stderr, "startup: %-14s %7.1f ms\n", step, ms);
+    }
+
+private:
+    bool enabled_;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
 
 std::filesystem::path FindAssets(const Options& options) {
     if (!options.assets.empty()) return options.assets;
@@ -53,6 +69,7 @@ void InstallAudio(bool headless) {
 }  // namespace
 
 int RunGame(const Options& options) {
+    StartupClock startup;
     if (!options.dataDir.empty()) storage::SetDataFolder(options.dataDir);
     if (!options.configDir.empty()) storage::SetConfigFolder(options.configDir);
     random::Seed(options.seed.value_or(
@@ -73,7 +90,9 @@ int RunGame(const Options& options) {
         if (!options.headless) std::fprintf(stderr, "whiskerwords: --headless runs without a window\n");
         return 1;
     }
+    startup.Mark("display");
     InstallAudio(options.headless);
+    startup.Mark("audio");
 
     const Settings settings = LoadSettings(options);
     SceneSettings sceneSettings;
@@ -91,8 +110,11 @@ int RunGame(const Options& options) {
             std::fprintf(stderr, "whiskerwords: %s\n", error.c_str());
             return 1;
         }
+        startup.Mark("scene built");
         scene.Load();
+        startup.Mark("scene loaded");
         display->Draw(scene);
+        startup.Mark("first frame");
 
         DisplayHost host(*display);
         const bool scripted = !options.script.empty();

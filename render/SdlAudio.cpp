@@ -49,22 +49,48 @@ SdlMixerBackend::~SdlMixerBackend() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::shared_ptr<AudioClip> SdlMixerBackend::Load(const std::filesystem::path& path) {
-    Mix_Chunk* chunk = Mix_LoadWAV(path.string().c_str());
-    if (chunk == nullptr) {
-        log::Warn("cannot load the sound " + path.string() + ": " + Mix_GetError());
-        return nullptr;
+namespace {
+
+// A clip is decoded the first time it plays: start-up then reads only the Ogg headers of the
+// few hundred word clips instead of decoding every one of them.
+struct LazyChunk {
+    std::string path;
+    Mix_Chunk* chunk = nullptr;
+    bool failed = false;
+    ~LazyChunk() {
+        if (chunk) Mix_FreeChunk(chunk);  // freeing a chunk also stops the channels that play it
     }
+    Mix_Chunk* Get() {
+        if (!chunk && !failed) {
+            chunk = Mix_LoadWAV(path.c_str());
+            if (!chunk) {
+                failed = true;
+                log::Warn("cannot load the sound " + path + ": " + Mix_GetError());
+            }
+        }
+        return chunk;
+    }
+};
+
+}  // namespace
+
+std::shared_ptr<AudioClip> SdlMixerBackend::Load(const std::filesystem::path& path) {
+    auto lazy = std::make_shared<LazyChunk>();
+    lazy->path = path.string();
     auto clip = std::make_shared<AudioClip>();
     clip->name = path.stem().string();
     clip->path = path;
-    if (frequency_ > 0 && bytesPerFrame_ > 0) {
-        clip->lengthSeconds = static_cast<float>(
-            static_cast<double>(chunk->alen) / (static_cast<double>(frequency_) * bytesPerFrame_));
+    clip->lengthSeconds = audio::OggLengthSeconds(path);
+    if (clip->lengthSeconds <= 0.0f) {
+        // Not an Ogg file we can read the length of: decode now to know it.
+        Mix_Chunk* chunk = lazy->Get();
+        if (!chunk) return nullptr;
+        if (frequency_ > 0 && bytesPerFrame_ > 0) {
+            clip->lengthSeconds = static_cast<float>(static_cast<double>(chunk->alen) /
+                                                     (static_cast<double>(frequency_) * bytesPerFrame_));
+        }
     }
-    // Freeing a chunk also stops the channels that play it.
-    clip->handle =
-        std::shared_ptr<void>(chunk, [](void* p) { Mix_FreeChunk(static_cast<Mix_Chunk*>(p)); });
+    clip->handle = lazy;
     return clip;
 }
 
@@ -76,7 +102,8 @@ int SdlMixerBackend::OpenChannel() {
 
 void SdlMixerBackend::Play(int channel, const AudioClip& clip, float volume, bool loop) {
     if (!IsChannel(channel)) return;
-    auto* chunk = static_cast<Mix_Chunk*>(clip.handle.get());
+    auto* lazy = static_cast<LazyChunk*>(clip.handle.get());
+    Mix_Chunk* chunk = lazy ? lazy->Get() : nullptr;
     if (chunk == nullptr) {
         log::Once("the sound " + clip.name + " was not loaded by the mixer and stays silent");
         return;
