@@ -83,37 +83,53 @@ Sprite StarSprite(const std::string& name, Color fill) {
     return s;
 }
 
+Node& AddShadow(Node& parent, const std::string& name, float x, float y, float w, float h,
+                const Sprite& shape) {
+    Node& shadow = AddBox(parent, name + "Shadow", x, y + 8, w, h);
+    AddPicture(shadow, shape).raycastTarget = false;
+    return shadow;
+}
+
+Node& AddEmoji(Node& parent, const std::string& name, const std::string& emoji, float x, float y,
+               float size) {
+    Node& node = AddBox(parent, name, x, y, size, size);
+    AddPicture(node, Sprite::Emoji(emoji)).raycastTarget = false;
+    return node;
+}
+
+ButtonParts AddRaisedButton(Node& parent, const std::string& name, float x, float y, float w,
+                            float h, Color color, std::function<void()> onPress) {
+    const float radius = std::min(h * 0.3f, 48.0f);
+    AddShadow(parent, name, x, y, w, h,
+              RoundBox("shadow", Shade(color, 0.72f), Shade(color, 0.72f), radius));
+    Node& node = AddBox(parent, name, x, y, w, h);
+    Picture& face = AddPicture(
+        node, RoundBox(name, Shade(color, 1.08f), color, radius, Shade(color, 0.85f), 3));
+    Button& button = node.AddComponent<Button>();
+    if (onPress) button.AddListener(std::move(onPress));
+    return {&node, &button, &face, nullptr};
+}
+
+ButtonParts AddRoundButton(Node& parent, const std::string& name, float x, float y, float size,
+                           Color color, const std::string& emoji, std::function<void()> onPress) {
+    AddShadow(parent, name, x, y - 2, size, size, Circle("shadow", Shade(color, 0.72f)));
+    Node& node = AddBox(parent, name, x, y, size, size);
+    Picture& face = AddPicture(node, Circle(name, Shade(color, 1.05f), Shade(color, 0.85f), 3));
+    Button& button = node.AddComponent<Button>();
+    if (onPress) button.AddListener(std::move(onPress));
+    AddEmoji(node, "Icon", emoji, size / 2, size / 2, size * 0.6f);
+    return {&node, &button, &face, nullptr};
+}
+
 ButtonParts AddButton(Node& parent, const std::string& name, float x, float y, float w, float h,
                       Color color, const std::string& caption, float captionSize,
                       std::function<void()> onPress) {
-    Node& node = AddBox(parent, name, x, y, w, h);
-    // The shadow sits below the face, slightly lower, so the button looks pressable.
-    Node& shadow = AddBox(node, "Shadow", w / 2, h / 2 + 8, w, h);
-    AddPicture(shadow, RoundBox("shadow", Shade(color, 0.72f), Shade(color, 0.72f), h * 0.3f));
-    shadow.GetComponent<Picture>()->raycastTarget = false;
-    Picture& face = AddPicture(node, RoundBox(name, Shade(color, 1.08f), color, h * 0.3f,
-                                              Shade(color, 0.8f), 3.0f));
-    Button& button = node.AddComponent<Button>();
-    if (onPress) button.AddListener(std::move(onPress));
-    Label* label = nullptr;
+    ButtonParts parts = AddRaisedButton(parent, name, x, y, w, h, color, std::move(onPress));
     if (!caption.empty()) {
-        label = &AddText(node, "Caption", caption, captionSize, palette::kWhite, w / 2, h / 2,
-                         w - 24, h - 8, true);
+        parts.label = &AddText(*parts.node, "Caption", caption, captionSize, palette::kWhite,
+                               w / 2, h / 2, w - 24, h - 8, true);
     }
-    return {&node, &button, &face, label};
-}
-
-ButtonParts AddIconButton(Node& parent, const std::string& name, float x, float y, float size,
-                          Color color, const std::string& emoji, std::function<void()> onPress) {
-    Node& node = AddBox(parent, name, x, y, size, size);
-    Node& shadow = AddBox(node, "Shadow", size / 2, size / 2 + 6, size, size);
-    AddPicture(shadow, Circle("shadow", Shade(color, 0.72f))).raycastTarget = false;
-    Picture& face = AddPicture(node, Circle(name, color, Shade(color, 0.8f), 3.0f));
-    Button& button = node.AddComponent<Button>();
-    if (onPress) button.AddListener(std::move(onPress));
-    Node& icon = AddBox(node, "Icon", size / 2, size / 2, size * 0.62f, size * 0.62f);
-    AddPicture(icon, Sprite::Emoji(emoji)).raycastTarget = false;
-    return {&node, &button, &face, nullptr};
+    return parts;
 }
 
 }  // namespace ww::ui_build

@@ -53,19 +53,28 @@ Label& AddLabel(Node& node, const std::string& text, float size, Color color,
 Label& AddText(Node& parent, const std::string& name, const std::string& text, float size,
                Color color, float x, float y, float w, float h, bool bold = false);
 
-// A rounded button with a soft shadow, an optional caption and a press action.
+// Buttons with a soft shadow beneath them. The shadow is a sibling drawn just before the
+// button (named after it, + "Shadow"), so the face lies on top; hide both together by putting
+// them in a node of their own. The round one carries its emoji in a child named "Icon".
 struct ButtonParts {
     Node* node;
     Button* button;
     Picture* picture;
     Label* label;
 };
+ButtonParts AddRaisedButton(Node& parent, const std::string& name, float x, float y, float w,
+                            float h, Color color, std::function<void()> onPress);
+ButtonParts AddRoundButton(Node& parent, const std::string& name, float x, float y, float size,
+                           Color color, const std::string& emoji, std::function<void()> onPress);
+// A raised button with a white caption.
 ButtonParts AddButton(Node& parent, const std::string& name, float x, float y, float w, float h,
                       Color color, const std::string& caption, float captionSize,
                       std::function<void()> onPress);
-// A round icon button showing an emoji.
-ButtonParts AddIconButton(Node& parent, const std::string& name, float x, float y, float size,
-                          Color color, const std::string& emoji, std::function<void()> onPress);
+Node& AddShadow(Node& parent, const std::string& name, float x, float y, float w, float h,
+                const Sprite& shape);
+// An emoji picture that lets presses through to what lies beneath.
+Node& AddEmoji(Node& parent, const std::string& name, const std::string& emoji, float x, float y,
+               float size);
 
 Sprite RoundBox(const std::string& name, Color top, Color bottom, float radius,
                 Color stroke = Color{0, 0, 0, 0}, float strokeWidth = 0.0f);

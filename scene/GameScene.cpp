@@ -124,14 +124,10 @@ bool BuildGameScene(Scene& scene, const SceneSettings& settings, std::string* er
 
     // Screens, bottom to top.
     UIManager* nav = &navigator;
-    navigator.lobbyPanel = &BuildComingSoonPanel(context, "LobbyPanel", "Whisker Words", "🐱",
-                                                 [nav] { nav->OpenMiniGamePanel(); });
-    navigator.sectionPanel = &BuildComingSoonPanel(context, "SectionPanel", "Stages", "📚",
-                                                   [nav] { nav->CloseSectionPanel(); });
-    navigator.allStudyPanel = &BuildComingSoonPanel(context, "AllStudyPanel", "Words", "📖",
-                                                    [nav] { nav->CloseAllStudyPanel(); });
-    navigator.studyPanel = &BuildComingSoonPanel(context, "StudyPanel", "Study", "📝",
-                                                 [nav] { nav->CloseStudyPanel(); });
+    navigator.lobbyPanel = &BuildLobbyPanel(context);
+    navigator.sectionPanel = &BuildSectionPanel(context);
+    navigator.allStudyPanel = &BuildAllStudyPanel(context);
+    navigator.studyPanel = &BuildStudyPanel(context);
     navigator.ingamePanel = &BuildComingSoonPanel(context, "IngamePanel", "Quiz", "✏️",
                                                   [&hub] { hub.EndGame(); });
     navigator.bridgePanel = &BuildComingSoonPanel(context, "BridgePanel", "Results", "⭐",

@@ -5,6 +5,7 @@
 #include "platform/Component.h"
 #include "platform/Figure.h"
 #include "scene/Content.h"
+#include "scene/Builder.h"
 #include "scene/GameScene.h"
 
 namespace ww {
@@ -45,6 +46,14 @@ public:
 // Builders of the screens, each adding its panel under the canvas.
 Node& BuildStartPanel(SceneContext& context);
 Node& BuildFadePanel(SceneContext& context);
+// The lobby, the stage list over it, and the two study lists (the whole section, one stage).
+Node& BuildLobbyPanel(SceneContext& context);
+Node& BuildSectionPanel(SceneContext& context);
+Node& BuildAllStudyPanel(SceneContext& context);
+Node& BuildStudyPanel(SceneContext& context);
+// The number of stages of the content's largest section: the stage list and the whole-section
+// list hold enough entries for it.
+size_t LargestSectionStageCount(const GameContent& content);
 Node& BuildComingSoonPanel(SceneContext& context, const std::string& name, const std::string& title,
                            const std::string& emoji, std::function<void()> onClose);
 

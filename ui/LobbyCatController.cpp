@@ -15,21 +15,21 @@ void LobbyCatController::Init() {
     gcInstance = GameController::instance;
     dcInstance = DataController::GetInstance();
     skeletonAnimation = node().GetComponent<FigureDisplay>();
-    if (!skeletonAnimation) {
+    if (skeletonAnimation) {
+        animationState_ = &skeletonAnimation->AnimationState();
+        skeleton = &skeletonAnimation->Skeleton();
+        if (const FigureAsset* data = skeleton->Data()) {
+            soundEventData = data->FindEvent("Reward_Sound");
+            endCompleteEventData = data->FindEvent("Reward_End");
+        }
+        animationState_->Subscribe(
+            [this](const FigureState::TrackEntry& entry, const FigureEventData& e) {
+                HandleAnimationStateEvent(entry, e);
+            });
+    } else {
+        // Without a figure the cat is not seen, but its button still follows the press states.
         log::Once("cat " + node().Path() + " has no figure");
-        isFirst = false;
-        return;
     }
-    animationState_ = &skeletonAnimation->AnimationState();
-    skeleton = &skeletonAnimation->Skeleton();
-    if (const FigureAsset* data = skeleton->Data()) {
-        soundEventData = data->FindEvent("Reward_Sound");
-        endCompleteEventData = data->FindEvent("Reward_End");
-    }
-    animationState_->Subscribe([this](const FigureState::TrackEntry& entry,
-                                      const FigureEventData& e) {
-        HandleAnimationStateEvent(entry, e);
-    });
     SkinChange();
     DoIdle();
     isFirst = false;

@@ -1,0 +1,274 @@
+// The lobby and the stage list that opens over it.
+#include <algorithm>
+
+#include "core/GameController.h"
+#include "data/DataController.h"
+#include "platform/Figure.h"
+#include "platform/Node.h"
+#include "platform/Widgets.h"
+#include "scene/Builder.h"
+#include "scene/SceneParts.h"
+#include "ui/DailyReward.h"
+#include "ui/LobbyCatController.h"
+#include "ui/LobbyPanelUI.h"
+#include "ui/SectionPanelUI.h"
+#include "ui/SectionSlot.h"
+#include "ui/UIManager.h"
+
+namespace ww {
+
+using namespace ui_build;
+
+namespace {
+
+constexpr Color kPlateWhite{1.0f, 1.0f, 1.0f, 0.94f};
+constexpr Color kPlateCream = Color::Hex(0xFFF1E0, 0.94f);
+
+// The emoji of a section: the picture of its first word.
+std::string SectionEmoji(const GameContent& content, const StageBaseData& section) {
+    const std::string firstLine = section.data.substr(0, section.data.find('\n'));
+    const std::string korean = firstLine.substr(0, firstLine.find(','));
+    const std::string emoji = content.Picture(korean);
+    return emoji.empty() ? "🐾" : emoji;
+}
+
+// A rounded pill with a fish and its count; pressing it opens the fish panel.
+Label& AddFishCounter(Node& parent, const std::string& name, float x, const std::string& emoji,
+                      Color accent, std::function<void()> onPress) {
+    Node& pill = AddBox(parent, name, x, 80, 290, 92);
+    AddPicture(pill, RoundBox(name, kPlateWhite, kPlateCream, 46, Shade(accent, 0.85f), 4));
+    pill.AddComponent<Button>().AddListener(std::move(onPress));
+    AddEmoji(pill, "Icon", emoji, 50, 46, 70);
+    Label& count = AddText(pill, "Count", "0", 44, palette::kInk, 160, 46, 130, 80, true);
+    Node& plus = AddBox(pill, "Plus", 256, 46, 46, 46);
+    AddPicture(plus, Circle("plus", accent)).raycastTarget = false;
+    AddText(plus, "Text", "+", 36, palette::kWhite, 23, 22, 46, 52, true);
+    return count;
+}
+
+// A tile of the bottom row: an icon over a caption.
+Label& AddNavTile(Node& parent, const std::string& name, float x, Color color,
+                  const std::string& emoji, std::function<void()> onPress) {
+    ButtonParts tile = AddRaisedButton(parent, name, x, 1500, 300, 164, color, std::move(onPress));
+    AddEmoji(*tile.node, "Icon", emoji, 150, 52, 76);
+    return AddText(*tile.node, "Caption", "", 28, palette::kWhite, 150, 122, 284, 80, true);
+}
+
+Node& AddPlainCat(SceneContext& context, Node& parent, const std::string& name, float x, float y,
+                  float size) {
+    Node& cat = AddBox(parent, name, x, y, size, size);
+    cat.AddComponent<FigureDisplay>(context.Figure("cat"));
+    cat.AddComponent<LobbyCatController>().faceCatState = FaceCatState::NORMAL;
+    return cat;
+}
+
+// Page panels: a soft, slightly different tint per page, by day and by night.
+Sprite PagePanel(int page, bool night) {
+    static constexpr Color kDay[] = {Color::Hex(0xFFFBF4, 0.72f), Color::Hex(0xF4FFF8, 0.72f),
+                                     Color::Hex(0xF3F8FF, 0.72f)};
+    static constexpr Color kNight[] = {Color::Hex(0x2A3060, 0.78f), Color::Hex(0x203A5C, 0.78f),
+                                       Color::Hex(0x33295A, 0.78f)};
+    const Color fill = night ? kNight[page % 3] : kDay[page % 3];
+    const Color stroke = night ? Color{1, 1, 1, 0.18f} : Color{1, 1, 1, 0.95f};
+    return RoundBox(std::string(night ? "page-night-" : "page-day-") + std::to_string(page), fill,
+                    Shade(fill, night ? 0.85f : 0.97f), 56, stroke, 5);
+}
+
+}  // namespace
+
+size_t LargestSectionStageCount(const GameContent& content) {
+    size_t largest = 0;
+    for (const StageBaseData& section : content.sections) {
+        // The catalogue cuts a section's lines into stages of four, as here.
+        largest = std::max(largest, SplitKeepingEmpty(section.data, '\n').size() / 4);
+    }
+    return largest;
+}
+
+Node& BuildLobbyPanel(SceneContext& context) {
+    DataController& records = *context.records;
+    UIManager* nav = context.navigator;
+    const GameContent& content = context.content();
+
+    Node& panel = AddFill(*context.canvas, "LobbyPanel");
+    AddPicture(panel, records.backgroundSprites.empty() ? Sprite{} : records.backgroundSprites[0]);
+    LobbyPanelUI& lobby = panel.AddComponent<LobbyPanelUI>();
+    LobbyPanelUI* ui = &lobby;
+
+    // The daily reward lives with the lobby; the cat below collects it.
+    DailyReward& daily = panel.AddChild("DailyReward").AddComponent<DailyReward>();
+
+    // Top bar: the two fish counts and the options.
+    lobby.silverFishText = &AddFishCounter(panel, "SilverFish", 165, "🐟", palette::kSkyDark,
+                                           [nav] { nav->OpenInfoPanel(); });
+    lobby.goldFishText = &AddFishCounter(panel, "GoldFish", 475, "🐠", palette::kGold,
+                                         [nav] { nav->OpenInfoPanel(); });
+    AddRoundButton(panel, "OptionsButton", 920, 80, 100, palette::kSky, "⚙️",
+                   [nav] { nav->OpenOptionPanel(); });
+
+    AddText(panel, "Title", "Whisker Words", 56, palette::kCoralDark, 500, 180, 640, 84, true);
+
+    // The lobby cat on its spot, with the mode switch to its left and the promotion to its right.
+    Node& spot = AddBox(panel, "CatSpot", 500, 552, 400, 66);
+    AddPicture(spot, Circle("cat-spot", Color{0.55f, 0.35f, 0.25f, 0.16f})).raycastTarget = false;
+    Node& catNode = AddBox(panel, "LobbyCat", 500, 392, 360, 360);
+    catNode.AddComponent<FigureDisplay>(context.Figure("cat"));
+    Button& catButton = catNode.AddComponent<Button>();
+    LobbyCatController& cat = catNode.AddComponent<LobbyCatController>();
+    cat.faceCatState = FaceCatState::LOBBY;
+    cat.catButton = &catButton;
+    cat.dailyReward = &daily;
+    cat.PLAYSTORE_LINK = context.holder->settings.storeUrl;
+    catButton.AddListener([c = &cat] { c->ActionCatButton(); });
+
+    AddShadow(panel, "ModeButton", 140, 430, 230, 160,
+              RoundBox("shadow", Color{0.55f, 0.35f, 0.25f, 0.18f},
+                       Color{0.55f, 0.35f, 0.25f, 0.18f}, 44));
+    Node& mode = AddBox(panel, "ModeButton", 140, 430, 230, 160);
+    AddPicture(mode, RoundBox("mode", kPlateWhite, kPlateCream, 44, palette::kPeach, 5));
+    mode.AddComponent<Button>().AddListener([ui] { ui->ToggleMode(); });
+    Node& modeIcon = AddEmoji(mode, "Icon", "☀️", 115, 58, 84);
+    lobby.modIconImg = modeIcon.GetComponent<Picture>();
+    lobby.modIconSprites = {Sprite::Emoji("☀️"), Sprite::Emoji("🌙")};
+    lobby.modNameText = &AddText(mode, "Name", "WORDS", 30, palette::kInk, 115, 126, 216, 48, true);
+
+    // The promotion button and its shadow are shown and hidden together.
+    Node& promoGroup = AddFill(panel, "Promo");
+    ButtonParts promo = AddRaisedButton(promoGroup, "PromoButton", 860, 430, 210, 160,
+                                        palette::kGold, [ui] { ui->GetPromotionReward(); });
+    AddEmoji(*promo.node, "Icon", "🎁", 105, 58, 84);
+    AddText(*promo.node, "Reward", "+10", 38, palette::kWhite, 84, 124, 110, 56, true);
+    AddEmoji(*promo.node, "Fish", "🐠", 152, 124, 46);
+    lobby.getPromoGO = &promoGroup;
+
+    // The page panel with the section buttons, nine to a page in a 3 x 3 grid.
+    Node& pagePanel = AddBox(panel, "PagePanel", 500, 962, 940, 740);
+    lobby.panelImage = &AddPicture(pagePanel, PagePanel(0, false));
+    lobby.panelImage->raycastTarget = false;
+    Node& sections = AddFill(pagePanel, "Sections");
+    lobby.textParentTransform = &sections;
+    for (size_t i = 0; i < content.sections.size(); ++i) {
+        const StageBaseData& section = content.sections[i];
+        const int cell = static_cast<int>(i % 9);
+        const float x = 26 + 140 + static_cast<float>(cell % 3) * 304;
+        const float y = 26 + 108 + static_cast<float>(cell / 3) * 236;
+        Node& button = AddBox(sections, "Section" + std::to_string(i), x, y, 280, 216);
+        AddPicture(button, records.slotSprites.empty() ? Sprite{} : records.slotSprites[i % 9]);
+        button.AddComponent<Button>().AddListener(
+            [nav, name = section.dataName] { nav->OpenSectionPanel(name); });
+        button.AddComponent<Trigger>();
+        // Child 0 holds the name, child 1 is the full-stars badge.
+        Node& name = AddBox(button, "Name", 140, 160, 264, 96);
+        AddPicture(name, RoundBox("name-plate", kPlateWhite, kPlateWhite, 30));
+        AddText(name, "Text", section.dataName, 42, palette::kInk, 132, 48, 254, 92);
+        Node& badge = AddBox(button, "MaxStar", 250, 26, 72, 72);
+        AddPicture(badge, StarSprite("max-star", palette::kGold)).raycastTarget = false;
+        AddEmoji(button, "Icon", SectionEmoji(content, section), 140, 64, 96);
+    }
+
+    // One page button per page, numbered; the current page's button is filled.
+    const int pages = std::max<int>(1, static_cast<int>((content.sections.size() + 8) / 9));
+    Node& pageRow = AddBox(panel, "Pages", 500, 1382, 1000, 90);
+    for (int p = 0; p < pages; ++p) {
+        const float x = 500 + (static_cast<float>(p) - (pages - 1) / 2.0f) * 112;
+        Node& page = AddBox(pageRow, "Page" + std::to_string(p), x, 45, 82, 82);
+        AddPicture(page, Circle("page", palette::kWhite, palette::kCoral, 4));
+        Button& button = page.AddComponent<Button>();
+        button.disabledTint = palette::kCoral;
+        button.AddListener([ui, p] { ui->TogglePage(p); });
+        AddText(page, "Number", std::to_string(p + 1), 38, palette::kInk, 41, 40, 80, 76, true);
+        lobby.pageButtons.push_back(&button);
+        lobby.normalPanels.push_back(PagePanel(p, false));
+        lobby.nightPanels.push_back(PagePanel(p, true));
+    }
+
+    // The bottom row: the screens of the lobby.
+    lobby.captions.push_back({&AddNavTile(panel, "MiniGameButton", 175, palette::kMint, "🎧",
+                                          [nav] { nav->OpenMiniGamePanel(); }),
+                              "MINI GAME", ""});
+    lobby.captions.push_back({&AddNavTile(panel, "HouseButton", 500, palette::kCoral, "🏠",
+                                          [nav] { nav->OpenHousePanel(); }),
+                              "HOUSE", "SKIN SHOP"});
+    lobby.captions.push_back({&AddNavTile(panel, "ArchivementButton", 825, palette::kSkyDark, "🏆",
+                                          [nav] { nav->OpenArchivementPanel(); }),
+                              "ACHIEVEMENT", ""});
+    return panel;
+}
+
+Node& BuildSectionPanel(SceneContext& context) {
+    DataController& records = *context.records;
+    UIManager* nav = context.navigator;
+    const GameContent& content = context.content();
+
+    Node& panel = AddFill(*context.canvas, "SectionPanel");
+    Picture& background = AddPicture(
+        panel, records.backgroundSprites.empty() ? Sprite{} : records.backgroundSprites[0]);
+    SectionPanelUI& list = panel.AddComponent<SectionPanelUI>();
+    list.bgImg = &background;
+
+    list.silverFishText = &AddFishCounter(panel, "SilverFish", 165, "🐟", palette::kSkyDark,
+                                          [nav] { nav->OpenInfoPanel(); });
+    list.goldFishText = &AddFishCounter(panel, "GoldFish", 475, "🐠", palette::kGold,
+                                        [nav] { nav->OpenInfoPanel(); });
+    AddRoundButton(panel, "CloseButton", 920, 80, 100, palette::kCoral, "✖️",
+                   [nav] { nav->CloseSectionPanel(); });
+
+    Node& header = AddBox(panel, "Header", 500, 250, 920, 150);
+    AddPicture(header, RoundBox("header", kPlateWhite, kPlateCream, 52, palette::kPeach, 5));
+    AddEmoji(header, "PawLeft", "🐾", 80, 75, 64);
+    AddEmoji(header, "PawRight", "🐾", 840, 75, 64);
+    list.titleText =
+        &AddText(header, "Title", "", 60, palette::kCoralDark, 460, 75, 640, 140, true);
+
+    // Enough entries for the largest section, two to a row.
+    const size_t entries = std::max<size_t>(1, LargestSectionStageCount(content));
+    const size_t rows = (entries + 1) / 2;
+    const float gap = 28;
+    const float tileH =
+        std::min(250.0f, (830.0f - gap * static_cast<float>(rows - 1)) / static_cast<float>(rows));
+    Node& stages = AddBox(panel, "Stages", 500, 790, 1000, 830);
+    list.parantTransform = &stages;
+    for (size_t i = 0; i < entries; ++i) {
+        const float x = i % 2 == 0 ? 280 : 720;
+        const float y = tileH / 2 + static_cast<float>(i / 2) * (tileH + gap);
+        Node& tile = AddBox(stages, "Stage" + std::to_string(i), x, y, 410, tileH);
+        SectionSlot& slot = tile.AddComponent<SectionSlot>();
+        slot.uIManager = nav;
+        slot.slotImage =
+            &AddPicture(tile, records.slotSprites.empty() ? Sprite{} : records.slotSprites[0]);
+        slot.slotLockSprite =
+            RoundBox("plate-locked", palette::kSilver, Shade(palette::kSilver, 0.9f), 36);
+        slot.stageButton = &tile.AddComponent<Button>();
+        slot.stageButton->AddListener([s = &slot] { s->StartStudy(); });
+        const float scale = tileH / 250.0f;
+        Node& number = AddBox(tile, "Number", 205, 96 * scale, 132 * scale, 132 * scale);
+        AddPicture(number, Circle("number", kPlateWhite, Color{1, 1, 1, 0.0f}, 0)).raycastTarget =
+            false;
+        slot.stageNumberText = &AddText(number, "Text", "1", 70 * scale, palette::kInk, 66 * scale,
+                                        62 * scale, 130 * scale, 110 * scale, true);
+        Node& stars = AddBox(tile, "Stars", 205, 200 * scale, 228 * scale, 76 * scale);
+        slot.starImg =
+            &AddPicture(stars, records.starSprites.empty() ? Sprite{} : records.starSprites[0]);
+        slot.starImg->raycastTarget = false;
+        Node& lock = AddEmoji(tile, "Lock", "🔒", 360, 44, 60);
+        lock.SetActive(false);
+        slot.lockIcon = &lock;
+    }
+
+    // The way to every word of the section at once.
+    Node& study = AddBox(panel, "StudyButton", 500, 1300, 620, 130);
+    list.cg = &study.AddComponent<Group>();
+    list.studyButtonImg =
+        &AddPicture(study, RoundBox("see-all", Shade(palette::kMint, 1.06f), palette::kMintDark, 40,
+                                    Shade(palette::kMintDark, 0.85f), 4));
+    list.studyButton = &study.AddComponent<Button>();
+    list.studyButton->AddListener([nav] { nav->OpenAllStudyPanel(); });
+    AddEmoji(study, "Icon", "📖", 80, 65, 80);
+    list.studyButtonText =
+        &AddText(study, "Caption", "SEE ALL", 44, palette::kWhite, 340, 65, 440, 110, true);
+
+    AddPlainCat(context, panel, "Cat", 820, 1480, 230);
+    return panel;
+}
+
+}  // namespace ww

@@ -1,0 +1,104 @@
+#include "ui/AllStudyPanelUI.h"
+
+#include <algorithm>
+
+#include "core/GameController.h"
+#include "core/NameManager.h"
+#include "data/DataController.h"
+#include "platform/Node.h"
+#include "platform/Widgets.h"
+#include "ui/AllStudySlotUI.h"
+
+namespace ww {
+
+void AllStudyPanelUI::Awake() {
+    RegisterAction("EndResetScroll", [this] { EndResetScroll(); });
+}
+
+void AllStudyPanelUI::Start() {
+    // Every entry is shown at launch, so this finds all of them.
+    studySlots = parantTransform ? parantTransform->FindAllInChildren<AllStudySlotUI>(false)
+                                 : std::vector<AllStudySlotUI*>{};
+    gcInstance = GameController::instance;
+    dcInstance = DataController::GetInstance();
+    bgImg = node().GetComponent<Picture>();
+    SetSlotGO();
+    SetSlotReference();
+    isFirst = false;
+    node().SetActive(false);
+}
+
+void AllStudyPanelUI::OnEnable() {
+    if (isFirst) return;
+    InitSlotUI();
+}
+
+void AllStudyPanelUI::SetSlotGO() {
+    slotGo.clear();
+    for (AllStudySlotUI* slot : studySlots) slotGo.push_back(&slot->node());
+}
+
+void AllStudyPanelUI::SetSlotReference() {
+    for (AllStudySlotUI* slot : studySlots) slot->SetReference(gcInstance);
+}
+
+void AllStudyPanelUI::SetBG() {
+    if (!bgImg || !dcInstance) return;
+    const auto& backgrounds = dcInstance->backgroundSprites;
+    const int mode = dcInstance->modIndex;
+    if (mode >= 0 && mode < static_cast<int>(backgrounds.size())) {
+        bgImg->sprite = backgrounds[static_cast<size_t>(mode)];
+    }
+}
+
+void AllStudyPanelUI::InitSlotUI() {
+    if (!dcInstance) return;
+    SetBG();
+    const int lang = gcInstance ? gcInstance->lang : 1;
+    const NameManager* names = gcInstance ? gcInstance->nameManager : nullptr;
+    if (titleText) {
+        titleText->text = names ? names->FindNameData("PREVIEW") : "PREVIEW";
+        titleText->language = lang;
+    }
+    if (subTitleText) {
+        subTitleText->text = names ? names->FindNameData("SEE ALL") : "SEE ALL";
+        subTitleText->language = lang;
+    }
+
+    for (Node* slot : slotGo) slot->SetActive(false);
+    const StageData* section = dcInstance->currentStageData;
+    const size_t words = section ? 4 * section->stages.size() : 0;
+    const size_t shown = std::min(words, studySlots.size());
+    for (size_t i = 0; i < shown; ++i) {
+        slotGo[i]->SetActive(true);
+        studySlots[i]->SetSlot(&section->stages[i / 4].words[i % 4], static_cast<int>(i));
+    }
+    FitContent();
+    if (contentsRect) contentsRect->position = {0.0f, topY};
+}
+
+void AllStudyPanelUI::FitContent() {
+    // The content ends below its last shown entry, so the list cannot scroll into emptiness.
+    if (!contentsRect) return;
+    float bottom = 0.0f;
+    for (const Node* slot : slotGo) {
+        if (!slot->ActiveSelf()) continue;
+        bottom = std::max(bottom, slot->position.y + (1.0f - slot->pivot.y) * slot->size.y);
+    }
+    contentsRect->size.y = bottom + contentBottomPadding;
+}
+
+void AllStudyPanelUI::ResetScroll() {
+    if (sr) {
+        sr->inertia = false;
+        sr->StopMovement();
+    }
+    if (contentsRect) contentsRect->position = {0.0f, topY};
+    Invoke("EndResetScroll", 0.1f);
+}
+
+void AllStudyPanelUI::EndResetScroll() {
+    if (sr) sr->inertia = true;
+}
+
+}  // namespace ww

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace ww {
+
+class GameController;
+class DataController;
+class AllStudySlotUI;
+class ScrollView;
+class Label;
+class Picture;
+class Node;
+
+// Every word of the current section, numbered in stage order, in a scroll view that opens at
+// its top. It lies over the stage list.
+class AllStudyPanelUI : public Component {
+  public:
+    GameController* gcInstance = nullptr;
+    DataController* dcInstance = nullptr;
+    Node* parantTransform = nullptr;
+    Node* contentsRect = nullptr;
+    std::vector<AllStudySlotUI*> studySlots;
+    std::vector<Node*> slotGo;
+    Picture* bgImg = nullptr;
+    float topY = -6460.0f;
+    ScrollView* sr = nullptr;
+    Label* titleText = nullptr;
+    Label* subTitleText = nullptr;
+    bool isFirst = true;
+    // Space kept below the last shown entry, so the list ends where its words end.
+    float contentBottomPadding = 40.0f;
+
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+
+    void InitSlotUI();
+    void SetSlotReference();
+    void ResetScroll();
+
+  private:
+    void SetSlotGO();
+    void SetBG();
+    void EndResetScroll();
+    void FitContent();
+};
+
+}  // namespace ww

@@ -1,0 +1,221 @@
+#include "ui/LobbyPanelUI.h"
+
+#include <algorithm>
+
+#include "core/GameController.h"
+#include "core/NameManager.h"
+#include "data/DataController.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Tween.h"
+#include "platform/Widgets.h"
+
+namespace ww {
+
+void LobbyPanelUI::Start() {
+    gcInstance = GameController::instance;
+    dcInstance = DataController::GetInstance();
+    bgImg = node().GetComponent<Picture>();
+
+    sectionNameTexts.clear();
+    buttonGO.clear();
+    buttonPanels.clear();
+    maxStarImageGO.clear();
+    if (textParentTransform) {
+        // Every section button is shown at launch, so this finds one name per button.
+        sectionNameTexts = textParentTransform->FindAllInChildren<Label>(false);
+        for (size_t i = 0; i < sectionNameTexts.size(); ++i) {
+            Node* button = textParentTransform->Child(i);
+            buttonGO.push_back(button);
+            buttonPanels.push_back(button ? button->GetComponent<Picture>() : nullptr);
+            maxStarImageGO.push_back(button ? button->Child(1) : nullptr);
+        }
+    }
+
+    panelNumber = dcInstance ? dcInstance->LoadNumber("PageNumber") : 0;
+    SetPanel();
+    SetBG();
+    DisplayButtonPanel();
+    ButtonControll(panelNumber);
+    if (gcInstance) gcInstance->onUseTicketChanged.Subscribe([this] { UpdateFishUI(); });
+    isFirst = false;
+    node().SetActive(false);
+}
+
+void LobbyPanelUI::OnEnable() {
+    if (isFirst) return;
+    UpdateUI();
+}
+
+std::string LobbyPanelUI::Localized(const std::string& key) const {
+    return gcInstance && gcInstance->nameManager ? gcInstance->nameManager->FindNameData(key) : key;
+}
+
+void LobbyPanelUI::UpdateUI() {
+    UpdateFishUI();
+    SectionButtonTraslation();
+    CaptionTranslation();
+    DisplaySectionButton();
+    SetModIcon();
+    if (getPromoGO && dcInstance) {
+        getPromoGO->SetActive(dcInstance->didPromo == 1 && dcInstance->didGetPromoReward == 0);
+    }
+}
+
+void LobbyPanelUI::UpdateFishUI() {
+    if (!dcInstance) return;
+    if (goldFishText) goldFishText->text = std::to_string(dcInstance->goldFish);
+    if (silverFishText) silverFishText->text = std::to_string(dcInstance->silverFish);
+}
+
+void LobbyPanelUI::SectionButtonTraslation() {
+    const int lang = gcInstance ? gcInstance->lang : 1;
+    // The longer German and Romance names get the smaller size.
+    const float fontSize = lang <= 5 ? 42.0f : 29.0f;
+    if (!hasSectionName && dcInstance) {
+        sectionName = dcInstance->GetAllSectionName();
+        hasSectionName = true;
+    }
+    const size_t count = std::min(sectionNameTexts.size(), sectionName.size());
+    for (size_t i = 0; i < count; ++i) {
+        if (i < maxStarImageGO.size() && maxStarImageGO[i] && dcInstance) {
+            maxStarImageGO[i]->SetActive(dcInstance->MaxStarForSectionByMod(sectionName[i]));
+        }
+        Label* name = sectionNameTexts[i];
+        name->text = Localized(sectionName[i]);
+        name->fontSize = fontSize;
+        name->language = lang;
+    }
+}
+
+void LobbyPanelUI::CaptionTranslation() {
+    const int lang = gcInstance ? gcInstance->lang : 1;
+    for (const Caption& caption : captions) {
+        if (!caption.label) continue;
+        caption.label->text =
+            lang == 1 && !caption.english.empty() ? caption.english : Localized(caption.key);
+        caption.label->language = lang;
+    }
+}
+
+void LobbyPanelUI::DisplayButtonPanel() {
+    if (!dcInstance) return;
+    const std::vector<Sprite>& plates =
+        dcInstance->modIndex == 0 ? dcInstance->slotSprites : dcInstance->achievementSlotSprites;
+    if (plates.empty()) return;
+    for (size_t i = 0; i < buttonPanels.size(); ++i) {
+        // Nine colours, repeating every nine buttons.
+        if (buttonPanels[i]) buttonPanels[i]->sprite = plates[i % 9 % plates.size()];
+    }
+}
+
+void LobbyPanelUI::SetPanel() {
+    if (!panelImage || !dcInstance) return;
+    const std::vector<Sprite>& panels = dcInstance->modIndex == 0 ? normalPanels : nightPanels;
+    if (panelNumber < 0 || panelNumber >= static_cast<int>(panels.size())) {
+        log::Once("the lobby has no page panel for page " + std::to_string(panelNumber));
+        return;
+    }
+    panelImage->sprite = panels[static_cast<size_t>(panelNumber)];
+}
+
+void LobbyPanelUI::SetBG() {
+    if (!bgImg || !dcInstance) return;
+    const auto& backgrounds = dcInstance->backgroundSprites;
+    const int mode = dcInstance->modIndex;
+    if (mode >= 0 && mode < static_cast<int>(backgrounds.size())) {
+        bgImg->sprite = backgrounds[static_cast<size_t>(mode)];
+    }
+}
+
+void LobbyPanelUI::SetModIcon() {
+    if (!dcInstance) return;
+    const int mode = dcInstance->modIndex;
+    if (modIconImg && mode >= 0 && mode < static_cast<int>(modIconSprites.size())) {
+        modIconImg->sprite = modIconSprites[static_cast<size_t>(mode)];
+    }
+    if (modNameText) {
+        modNameText->text = Localized(mode == 0 ? "WORDS" : "LETTERS");
+        modNameText->language = gcInstance ? gcInstance->lang : 1;
+    }
+}
+
+void LobbyPanelUI::ButtonControll(int buttonNum) {
+    for (Button* button : pageButtons) {
+        if (button) button->interactable = true;
+    }
+    // The current page's button is the one that cannot be pressed.
+    if (buttonNum >= 0 && buttonNum < static_cast<int>(pageButtons.size()) &&
+        pageButtons[static_cast<size_t>(buttonNum)]) {
+        pageButtons[static_cast<size_t>(buttonNum)]->interactable = false;
+    }
+}
+
+void LobbyPanelUI::DisplaySectionButton() {
+    for (Node* button : buttonGO) {
+        if (button) button->SetActive(false);
+    }
+    EnableSectionButton(maxButtonCnt * panelNumber);
+}
+
+void LobbyPanelUI::EnableSectionButton(int newstartIndex) {
+    const int total = static_cast<int>(buttonGO.size());
+    const int count =
+        newstartIndex == 0 ? maxButtonCnt : std::min(maxButtonCnt, total - newstartIndex);
+    const int first = std::max(0, newstartIndex);
+    const int end = std::min(total, newstartIndex + std::max(0, count));
+    for (int i = first; i < end; ++i) {
+        if (buttonGO[static_cast<size_t>(i)]) buttonGO[static_cast<size_t>(i)]->SetActive(true);
+    }
+    // The lobby's first display after launch has no animation.
+    if (firstBubble) {
+        firstBubble = false;
+        return;
+    }
+    for (int i = first; i < end; ++i) {
+        Node* button = buttonGO[static_cast<size_t>(i)];
+        if (Trigger* trigger = button ? button->GetComponent<Trigger>() : nullptr) {
+            trigger->SetTrigger("Bubble");
+        }
+    }
+}
+
+void LobbyPanelUI::TogglePage(int panelNum) {
+    if (dcInstance) dcInstance->SaveNumber("PageNumber", panelNum);
+    panelNumber = panelNum;
+    ButtonControll(panelNum);
+    SetPanel();
+    DisplaySectionButton();
+    if (gcInstance) gcInstance->PlayBubbleSound();
+}
+
+void LobbyPanelUI::ToggleMode() {
+    if (dcInstance) dcInstance->ToggleModIndex();
+    if (gcInstance) gcInstance->PlayToggleCatSound();
+    DisplayButtonPanel();
+    SetPanel();
+    SetBG();
+    DisplaySectionButton();
+    SectionButtonTraslation();
+    SetModIcon();
+}
+
+void LobbyPanelUI::EffectiveGoldFish(float newStartScale) {
+    if (!goldFishText) return;
+    if (dcInstance) goldFishText->text = std::to_string(dcInstance->goldFish);
+    Node& text = goldFishText->node();
+    text.scale = {newStartScale, newStartScale};
+    Tweens::Of(scene()).ScaleBack(text, 0.35f);
+}
+
+void LobbyPanelUI::GetPromotionReward() {
+    if (gcInstance) gcInstance->PlayBuySound();
+    if (dcInstance) {
+        dcInstance->AddGoldFish(10);
+        dcInstance->SetDidGetPromoReward();
+    }
+    EffectiveGoldFish(1.8f);
+    UpdateUI();
+}
+
+}  // namespace ww

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Geometry.h"
+
+namespace ww {
+
+class GameController;
+class DataController;
+class SectionSlot;
+class Label;
+class Picture;
+class Group;
+class Button;
+class Node;
+
+// The stage list of one section, over the lobby: the section's name, the fish counts, one
+// entry per stage with its stars in the current mode, and the way to the whole-section list.
+class SectionPanelUI : public Component {
+  public:
+    GameController* gcInstance = nullptr;
+    DataController* dcInstance = nullptr;
+    Node* parantTransform = nullptr;
+    std::vector<SectionSlot*> sectionSlots;
+    Picture* bgImg = nullptr;
+    Label* titleText = nullptr;
+    Label* silverFishText = nullptr;
+    Label* goldFishText = nullptr;
+    bool isFirst = true;
+    Group* cg = nullptr;
+    Picture* studyButtonImg = nullptr;
+    Button* studyButton = nullptr;
+    // The caption of the whole-section button.
+    Label* studyButtonText = nullptr;
+
+    void Start() override;
+    void OnEnable() override;
+
+    void InitSlotUI();
+    void SetSlotReference();
+
+  private:
+    void SetBG();
+    void SetSection(const std::string& newSectionName);
+    // Centres the shown entries in the space the scene gives them, and a lone last entry in
+    // its row.
+    void ArrangeEntries(size_t shown);
+    std::vector<Vec2> entryPlaces_;
+    Vec2 listPlace_{};
+};
+
+}  // namespace ww
