@@ -255,11 +255,12 @@ bool FigureState::FireBetween(float after, float upTo) {
     for (const auto& [time, event] : animation->events) {
         if (time <= after || time > upTo) continue;
         const auto handlers = handlers_;  // a handler may unsubscribe itself or others
-        for (const auto& [id, handler] : handlers) {
+        for (const auto& entry : handlers) {
+            const int id = entry.first;
             const bool subscribed = std::any_of(handlers_.begin(), handlers_.end(),
-                                                [&](const auto& h) { return h.first == id; });
+                                                [id](const auto& h) { return h.first == id; });
             if (!subscribed) continue;
-            handler(current_, *event);
+            entry.second(current_, *event);
             if (generation != generation_) return false;  // a handler started another animation
         }
     }
