@@ -17,6 +17,7 @@ class ObjectPooler;
 class Node;
 class StudySlot;
 class AllStudySlotUI;
+class WordSlot;
 
 
 using OnStartGame = Event;
@@ -138,6 +139,8 @@ private:
     // Plays on a pooled object; after `seconds` stops it, clears it, runs `then`, deactivates.
     void PlayPooled(const AudioClip* sfx, float newVolume, float seconds,
                     std::function<void()> then);
+    // A study list's word: the whole clip, then the slot's sound button comes back.
+    void PlayPronunciation(const AudioClip* sfx, float newVolume, WordSlot* slot);
 };
 
 }  // namespace ww

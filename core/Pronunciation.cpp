@@ -26,10 +26,10 @@ Routine GiveBackAfter(float seconds, std::function<void()> giveBack) {
 
 }  // namespace
 
-void GameController::PlayPhonix(const AudioClip* sfx, float newVolume, StudySlot* newSlot) {
+void GameController::PlayPronunciation(const AudioClip* sfx, float newVolume, WordSlot* slot) {
     if (!sfx) return;
-    std::function<void()> giveBack = [newSlot] {
-        if (newSlot) newSlot->EnableSoundButton();
+    std::function<void()> giveBack = [slot] {
+        if (slot) slot->EnableSoundButton();
     };
     if (!HasSoundPool(objectPooler)) {
         log::Once("the sound pool \"sfx\" is missing or empty; pronunciations are silent");
@@ -39,17 +39,12 @@ void GameController::PlayPhonix(const AudioClip* sfx, float newVolume, StudySlot
     PlayPooled(sfx, newVolume, sfx->lengthSeconds, std::move(giveBack));
 }
 
+void GameController::PlayPhonix(const AudioClip* sfx, float newVolume, StudySlot* newSlot) {
+    PlayPronunciation(sfx, newVolume, newSlot);
+}
+
 void GameController::PlayPhonixAll(const AudioClip* sfx, float newVolume, AllStudySlotUI* newSlot) {
-    if (!sfx) return;
-    std::function<void()> giveBack = [newSlot] {
-        if (newSlot) newSlot->EnableSoundButton();
-    };
-    if (!HasSoundPool(objectPooler)) {
-        log::Once("the sound pool \"sfx\" is missing or empty; pronunciations are silent");
-        StartRoutine(GiveBackAfter(sfx->lengthSeconds, std::move(giveBack)));
-        return;
-    }
-    PlayPooled(sfx, newVolume, sfx->lengthSeconds, std::move(giveBack));
+    PlayPronunciation(sfx, newVolume, newSlot);
 }
 
 }  // namespace ww

@@ -1,0 +1,62 @@
+#include "ui/WordSlot.h"
+
+#include "core/GameController.h"
+#include "platform/Widgets.h"
+
+namespace ww {
+
+LineBreakParts SplitAtLineBreaks(const std::string& newString) {
+    LineBreakParts parts;
+    // Byte by byte is safe: '|' never occurs inside a multi-byte UTF-8 sequence.
+    for (const char c : newString) {
+        if (c == '|') {
+            parts.lineBreak = true;
+        } else if (parts.lineBreak) {
+            parts.secondStr += c;
+        } else {
+            parts.firstStr += c;
+        }
+    }
+    return parts;
+}
+
+std::string WordPicture(const std::map<std::string, std::string>* pictures,
+                        const std::string& korean) {
+    if (!pictures) return {};
+    const auto found = pictures->find(korean);
+    return found == pictures->end() ? std::string() : found->second;
+}
+
+void WordSlot::ShowWord(const WordData& word) {
+    if (phonixText) phonixText->text = "[" + word.phonics + "]";
+    soundClip = word.soundClip;
+    LineBreakRemover(gcInstance ? gcInstance->GetUserWord(word) : word.engWord);
+    if (wordImg) {
+        const std::string emoji = WordPicture(pictures, word.korWord);
+        wordImg->sprite = emoji.empty() ? Sprite{} : Sprite::Emoji(emoji);
+    }
+}
+
+void WordSlot::LineBreakRemover(const std::string& newString) {
+    chars = newString;
+    const LineBreakParts parts = SplitAtLineBreaks(chars);
+    lineBreak = parts.lineBreak;
+    firstStr = parts.firstStr;
+    secondStr = parts.secondStr;
+    if (userText) {
+        userText->text = firstStr + secondStr;
+        userText->language = gcInstance ? gcInstance->lang : 1;
+    }
+}
+
+void WordSlot::DisableSoundButton() {
+    if (soundButton) soundButton->interactable = false;
+    if (soundImg) soundImg->color = disableColor;
+}
+
+void WordSlot::EnableSoundButton() {
+    if (soundButton) soundButton->interactable = true;
+    if (soundImg) soundImg->color = Color::White();
+}
+
+}  // namespace ww

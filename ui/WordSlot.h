@@ -1,0 +1,61 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "data/StageData.h"
+#include "platform/Component.h"
+#include "platform/Geometry.h"
+
+namespace ww {
+
+class GameController;
+class Label;
+class Button;
+class Picture;
+
+// The catalogue marks a preferred line break in a translation with "|"; the study lists drop
+// every mark and join the parts with nothing between them.
+struct LineBreakParts {
+    std::string firstStr;
+    std::string secondStr;
+    bool lineBreak = false;
+};
+LineBreakParts SplitAtLineBreaks(const std::string& newString);
+
+// The emoji of a word, or empty when the table has none.
+std::string WordPicture(const std::map<std::string, std::string>* pictures,
+                        const std::string& korean);
+
+// What both study lists show of one word: the Korean form, the romanization, the word in the
+// player's language, its picture and a pronunciation button that rests while the clip plays.
+class WordSlot : public Component {
+  public:
+    GameController* gcInstance = nullptr;
+    std::string sb;
+    const WordData* wordData = nullptr;
+    Label* kwordText = nullptr;
+    Label* userText = nullptr;
+    Label* phonixText = nullptr;
+    const AudioClip* soundClip = nullptr;
+    Button* soundButton = nullptr;
+    Picture* soundImg = nullptr;
+    Color disableColor{0.55f, 0.55f, 0.55f, 0.6f};
+    std::string firstStr;
+    std::string secondStr;
+    std::string chars;
+    bool lineBreak = false;
+    // The word's picture, from the content's picture table (Korean form -> emoji).
+    Picture* wordImg = nullptr;
+    const std::map<std::string, std::string>* pictures = nullptr;
+
+    void EnableSoundButton();
+    void DisableSoundButton();
+
+  protected:
+    // Shows the parts common to both lists; the Korean line is the caller's.
+    void ShowWord(const WordData& word);
+    void LineBreakRemover(const std::string& newString);
+};
+
+}  // namespace ww
