@@ -21,11 +21,21 @@ std::string Escape(const std::string& text) {
     std::string out;
     for (const char c : text) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20) {
                     char buffer[8];
@@ -77,10 +87,12 @@ void DumpNode(const Node& node, std::ostringstream& out, bool& first) {
         if (const Button* button = node.GetComponent<Button>()) {
             out << ", \"interactable\": " << (button->interactable ? "true" : "false");
         }
-        if (const Picture* picture = node.GetComponent<Picture>(); picture && !picture->sprite.Empty()) {
+        if (const Picture* picture = node.GetComponent<Picture>();
+            picture && !picture->sprite.Empty()) {
             out << ", \"sprite\": \"" << Escape(picture->sprite.name) << "\"";
         }
-        if (const FigureDisplay* figure = node.GetComponent<FigureDisplay>(); figure && figure->Asset()) {
+        if (const FigureDisplay* figure = node.GetComponent<FigureDisplay>();
+            figure && figure->Asset()) {
             out << ", \"figure\": \"" << Escape(figure->Asset()->name) << "\", \"animation\": \""
                 << Escape(figure->AnimationState().CurrentAnimationName()) << "\", \"skin\": \""
                 << Escape(figure->Skeleton().Skin()) << "\"";
@@ -165,7 +177,8 @@ Driver::Status Driver::Step(Scene& scene, DriverHost* host) {
             std::string xs, ys;
             xy >> xs >> ys;
             float x = 0, y = 0;
-            if (!ParseFloat(xs, x) || !ParseFloat(ys, y)) return Fail("tap needs X Y in canvas units");
+            if (!ParseFloat(xs, x) || !ParseFloat(ys, y))
+                return Fail("tap needs X Y in canvas units");
             if (!host) return Fail("tap needs a drawing backend");
             host->Tap(scene, {x, y});
             continue;
@@ -186,8 +199,9 @@ Driver::Status Driver::Step(Scene& scene, DriverHost* host) {
             if (rest.empty()) return Fail("tree needs a file name");
             const std::string json = DumpTree(scene);
             std::string why;
-            if (!storage::WriteFileAtomic(rest, {reinterpret_cast<const std::uint8_t*>(json.data()), json.size()},
-                                          &why)) {
+            if (!storage::WriteFileAtomic(
+                    rest, {reinterpret_cast<const std::uint8_t*>(json.data()), json.size()},
+                    &why)) {
                 return Fail("tree failed: " + why);
             }
             continue;

@@ -12,7 +12,7 @@ class Scene;
 
 // What the driver needs from the drawing side.
 class DriverHost {
-public:
+  public:
     virtual ~DriverHost() = default;
     virtual bool Shot(Scene& scene, const std::filesystem::path& png, std::string* error) = 0;
     virtual void Tap(Scene& scene, Vec2 canvasPoint) = 0;
@@ -21,7 +21,7 @@ public:
 // Plays a script, one command a line: wait SECONDS, press NODE/PATH, tap X Y, key NAME,
 // shot FILE.png, tree FILE.json, quit. Blank lines and lines starting with # are skipped.
 class Driver {
-public:
+  public:
     enum class Status { Running, Finished, Failed };
 
     bool Load(const std::filesystem::path& script, std::string* error);
@@ -30,7 +30,7 @@ public:
     Status Step(Scene& scene, DriverHost* host);
     const std::string& Error() const { return error_; }
 
-private:
+  private:
     Status Fail(const std::string& why);
     std::vector<std::string> lines_;
     size_t next_ = 0;

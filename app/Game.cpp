@@ -1,8 +1,8 @@
 #include "app/Game.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "app/Driver.h"
@@ -21,15 +21,17 @@ namespace {
 
 // WW_STARTUP_TIMES=1 prints how long each step of the start-up took, for measuring.
 class StartupClock {
-public:
+  public:
     StartupClock() : enabled_(std::getenv("WW_STARTUP_TIMES") != nullptr) {}
     void Mark(const char* step) {
         if (!enabled_) return;
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_)
+                .count();
         std::fprintf(stderr, "startup: %-14s %7.1f ms\n", step, ms);
     }
 
-private:
+  private:
     bool enabled_;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
@@ -40,7 +42,7 @@ std::filesystem::path FindAssets(const Options& options) {
 }
 
 class DisplayHost : public DriverHost {
-public:
+  public:
     explicit DisplayHost(render::Display& display) : display_(display) {}
     bool Shot(Scene& scene, const std::filesystem::path& png, std::string* error) override {
         display_.Draw(scene);
@@ -48,7 +50,7 @@ public:
     }
     void Tap(Scene& scene, Vec2 canvasPoint) override { display_.Tap(scene, canvasPoint); }
 
-private:
+  private:
     render::Display& display_;
 };
 
@@ -87,7 +89,8 @@ int RunGame(const Options& options) {
                          : render::Display::OpenWindow(&error);
     if (!display) {
         std::fprintf(stderr, "whiskerwords: %s\n", error.c_str());
-        if (!options.headless) std::fprintf(stderr, "whiskerwords: --headless runs without a window\n");
+        if (!options.headless)
+            std::fprintf(stderr, "whiskerwords: --headless runs without a window\n");
         return 1;
     }
     startup.Mark("display");

@@ -17,9 +17,11 @@ std::string UsageText() {
     return "Usage: whiskerwords [options]\n"
            "\n"
            "  --data-dir DIR     where the saved progress lives\n"
-           "                     (default $XDG_DATA_HOME/whiskerwords or ~/.local/share/whiskerwords)\n"
+           "                     (default $XDG_DATA_HOME/whiskerwords or "
+           "~/.local/share/whiskerwords)\n"
            "  --config-dir DIR   where preferences and settings live\n"
-           "                     (default $XDG_CONFIG_HOME/whiskerwords or ~/.config/whiskerwords)\n"
+           "                     (default $XDG_CONFIG_HOME/whiskerwords or "
+           "~/.config/whiskerwords)\n"
            "  --assets DIR       the game's content folder\n"
            "  --seed N           fix the random choices for a repeatable run\n"
            "  --headless         no window and no sound; the clock advances 1/30 s per frame\n"
@@ -51,13 +53,18 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
         } else if (arg == "--data-dir" || arg == "--config-dir" || arg == "--assets" ||
                    arg == "--script") {
             if (!value(text) || text.empty()) return fail(arg + " needs a folder or file");
-            if (arg == "--data-dir") options.dataDir = text;
-            else if (arg == "--config-dir") options.configDir = text;
-            else if (arg == "--assets") options.assets = text;
-            else options.script = text;
+            if (arg == "--data-dir")
+                options.dataDir = text;
+            else if (arg == "--config-dir")
+                options.configDir = text;
+            else if (arg == "--assets")
+                options.assets = text;
+            else
+                options.script = text;
         } else if (arg == "--seed") {
             std::uint64_t seed = 0;
-            if (!value(text) || !ParseNumber(text, seed)) return fail("--seed needs a whole number");
+            if (!value(text) || !ParseNumber(text, seed))
+                return fail("--seed needs a whole number");
             options.seed = seed;
         } else if (arg == "--frames") {
             long frames = 0;

@@ -17,8 +17,10 @@ Settings LoadSettings(const Options& options) {
             if (eq == std::string::npos || line.starts_with('#')) continue;
             const std::string key = line.substr(0, eq);
             const std::string value = line.substr(eq + 1);
-            if (key == "store-url") settings.storeUrl = value;
-            else if (key == "clock-url") settings.clockUrl = value;
+            if (key == "store-url")
+                settings.storeUrl = value;
+            else if (key == "clock-url")
+                settings.clockUrl = value;
         }
     }
     if (options.storeUrlGiven) settings.storeUrl = options.storeUrl;

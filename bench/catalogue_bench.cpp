@@ -39,7 +39,8 @@ std::vector<ww::StageBaseData> Scaled(int times) {
 }
 
 void BuildAndLoad(benchmark::State& state, int times) {
-    const auto folder = std::filesystem::temp_directory_path() / ("ww-bench-cat-" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("ww-bench-cat-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     ww::storage::SetDataFolder(folder);
     const std::vector<ww::StageBaseData> sections = Scaled(times);
@@ -68,8 +69,12 @@ void BuildAndLoad(benchmark::State& state, int times) {
     std::filesystem::remove_all(folder);
 }
 
-void BM_CatalogueReal(benchmark::State& state) { BuildAndLoad(state, 1); }
-void BM_CatalogueTenTimes(benchmark::State& state) { BuildAndLoad(state, 10); }
+void BM_CatalogueReal(benchmark::State& state) {
+    BuildAndLoad(state, 1);
+}
+void BM_CatalogueTenTimes(benchmark::State& state) {
+    BuildAndLoad(state, 10);
+}
 BENCHMARK(BM_CatalogueReal)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CatalogueTenTimes)->Unit(benchmark::kMillisecond);
 

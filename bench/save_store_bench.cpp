@@ -15,7 +15,8 @@ namespace {
 
 std::filesystem::path Folder() {
     static const std::filesystem::path folder = [] {
-        auto f = std::filesystem::temp_directory_path() / ("ww-bench-" + std::to_string(::getpid()));
+        auto f =
+            std::filesystem::temp_directory_path() / ("ww-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(f);
         ww::storage::SetDataFolder(f);
         return f;

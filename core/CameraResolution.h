@@ -8,7 +8,7 @@ namespace ww {
 // Keeps the picture at 10 : 16 with black bands. Fitted at wake-up and, since a desktop
 // window can be resized, again whenever the screen size changes.
 class CameraResolution : public Component {
-public:
+  public:
     static constexpr float kTargetAspect = 0.625f;
 
     void Awake() override;
@@ -16,7 +16,7 @@ public:
     // The viewport for a screen, in normalised coordinates, starting from `current`.
     static Rect FitViewport(float widthPx, float heightPx, Rect current);
 
-private:
+  private:
     bool subscribed_ = false;
 };
 

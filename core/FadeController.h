@@ -8,7 +8,7 @@ class Group;
 
 // Fades a full-screen panel in or out once at start-up, then hides the panel.
 class FadeController : public Component {
-public:
+  public:
     bool isIn = true;
     bool isAutoCast = true;
     Group* fadePanelCanvas = nullptr;

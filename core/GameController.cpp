@@ -36,19 +36,31 @@ void GameController::Awake() {
     scene().SetTargetFrameRate(30);
 }
 
-void GameController::Start() { InitBackgroundMusic(bgmAudioClip); }
+void GameController::Start() {
+    InitBackgroundMusic(bgmAudioClip);
+}
 
-void GameController::StartGame() { onStartGame.Fire(); }
-void GameController::EndStage() { onEndstage.Fire(); }
-void GameController::RestartStage() { onRestartStage.Fire(); }
+void GameController::StartGame() {
+    onStartGame.Fire();
+}
+void GameController::EndStage() {
+    onEndstage.Fire();
+}
+void GameController::RestartStage() {
+    onRestartStage.Fire();
+}
 
 void GameController::GoHome() {
     onGetHome.Fire();
     PlayCancelSound();
 }
 
-void GameController::EndGame() { onEndGame.Fire(); }
-void GameController::CheckUseTicket() { onUseTicket.Fire(); }
+void GameController::EndGame() {
+    onEndGame.Fire();
+}
+void GameController::CheckUseTicket() {
+    onUseTicket.Fire();
+}
 
 bool GameController::IsAdsCountMax() {
     if (adsCount < 2) {
@@ -61,7 +73,9 @@ bool GameController::IsAdsCountMax() {
     return canSilverAds;
 }
 
-bool GameController::GetNetStatus() const { return net::IsReachable(); }
+bool GameController::GetNetStatus() const {
+    return net::IsReachable();
+}
 
 Node* GameController::SpawnFromPool(const std::string& tag, Vec2 position, float rotation) {
     return objectPooler ? objectPooler->SpawnFromPool(tag, position, rotation) : nullptr;
@@ -69,15 +83,24 @@ Node* GameController::SpawnFromPool(const std::string& tag, Vec2 position, float
 
 std::string GameController::GetUserWord(const WordData& w) const {
     switch (lang) {
-        case 2: return w.jpnWord;
-        case 3: return w.hindiWord;
-        case 4: return w.persianWord;
-        case 5: return w.taiwanWord;
-        case 6: return w.germenWord;
-        case 7: return w.spainWord;
-        case 8: return w.franceWord;
-        case 9: return w.portugalWord;
-        default: return w.engWord;
+        case 2:
+            return w.jpnWord;
+        case 3:
+            return w.hindiWord;
+        case 4:
+            return w.persianWord;
+        case 5:
+            return w.taiwanWord;
+        case 6:
+            return w.germenWord;
+        case 7:
+            return w.spainWord;
+        case 8:
+            return w.franceWord;
+        case 9:
+            return w.portugalWord;
+        default:
+            return w.engWord;
     }
 }
 
@@ -125,7 +148,9 @@ void GameController::BGVolumeOff() {
 
 // ---- Short sounds ---------------------------------------------------------------------------
 
-bool GameController::SfxOn() const { return dcInstance && dcInstance->GetIsSFX(); }
+bool GameController::SfxOn() const {
+    return dcInstance && dcInstance->GetIsSFX();
+}
 
 void GameController::PlayPooled(const AudioClip* sfx, float newVolume, float seconds,
                                 std::function<void()> then) {
@@ -162,27 +187,71 @@ void GameController::PlayOneOf(const std::vector<const AudioClip*>& clips, float
     PlaySfx(clips[static_cast<size_t>(random::Range(0, static_cast<int>(clips.size())))], volume);
 }
 
-void GameController::PlayToggleSound() { PlaySfx(toggleSound, 0.3f); }
-void GameController::PlayErrorSound() { PlayEffect(errorSound, 0.3f); }
-void GameController::PlayToggleCatSound() { PlayEffect(catToggleSound, 0.3f); }
-void GameController::PlayConfirmSound() { PlayEffect(confirmSound, 0.25f); }
-void GameController::PlayCancelSound() { PlayEffect(cancelSound, 0.4f); }
-void GameController::PlayUnlockSound() { PlayEffect(unlockSound, 0.3f); }
-void GameController::PlayStartSound() { PlayEffect(startSound, 0.3f); }
-void GameController::PlayPopupSound() { PlayEffect(popUpSound, 0.3f); }
-void GameController::PlayPopdownSound() { PlayEffect(popDownSound, 0.3f); }
-void GameController::PlayOSound() { PlayEffect(oSound, 0.3f); }
-void GameController::PlayXSound() { PlayEffect(xSound, 0.3f); }
-void GameController::PlayXBigSound() { PlayEffect(xSound, 0.5f); }
-void GameController::PlaySlamSound() { PlayEffect(slamSound, 0.3f); }
-void GameController::PlayRewardSound() { PlayEffect(rewardSound, 0.3f); }
-void GameController::PlayBuySound() { PlayEffect(buySound, 0.4f); }
-void GameController::PlayHouseCatSelectSound() { PlayOneOf(oCatSound, 0.1f, "happy cat"); }
-void GameController::PlayCatOSound() { PlayOneOf(oCatSound, 0.3f, "happy cat"); }
-void GameController::PlayCatXSound() { PlayOneOf(xCatSound, 0.3f, "sad cat"); }
-void GameController::PlayBridgeSound() { PlayOneOf(bridgeSound, 0.3f, "results"); }
-void GameController::PlayTypingSound() { PlayOneOf(typingClips, 0.2f, "typing"); }
-void GameController::PlayHeartSound() { PlayOneOf(heartSound, 0.3f, "heart"); }
-void GameController::PlayBubbleSound() { PlayOneOf(bubbleSound, 0.3f, "bubble"); }
+void GameController::PlayToggleSound() {
+    PlaySfx(toggleSound, 0.3f);
+}
+void GameController::PlayErrorSound() {
+    PlayEffect(errorSound, 0.3f);
+}
+void GameController::PlayToggleCatSound() {
+    PlayEffect(catToggleSound, 0.3f);
+}
+void GameController::PlayConfirmSound() {
+    PlayEffect(confirmSound, 0.25f);
+}
+void GameController::PlayCancelSound() {
+    PlayEffect(cancelSound, 0.4f);
+}
+void GameController::PlayUnlockSound() {
+    PlayEffect(unlockSound, 0.3f);
+}
+void GameController::PlayStartSound() {
+    PlayEffect(startSound, 0.3f);
+}
+void GameController::PlayPopupSound() {
+    PlayEffect(popUpSound, 0.3f);
+}
+void GameController::PlayPopdownSound() {
+    PlayEffect(popDownSound, 0.3f);
+}
+void GameController::PlayOSound() {
+    PlayEffect(oSound, 0.3f);
+}
+void GameController::PlayXSound() {
+    PlayEffect(xSound, 0.3f);
+}
+void GameController::PlayXBigSound() {
+    PlayEffect(xSound, 0.5f);
+}
+void GameController::PlaySlamSound() {
+    PlayEffect(slamSound, 0.3f);
+}
+void GameController::PlayRewardSound() {
+    PlayEffect(rewardSound, 0.3f);
+}
+void GameController::PlayBuySound() {
+    PlayEffect(buySound, 0.4f);
+}
+void GameController::PlayHouseCatSelectSound() {
+    PlayOneOf(oCatSound, 0.1f, "happy cat");
+}
+void GameController::PlayCatOSound() {
+    PlayOneOf(oCatSound, 0.3f, "happy cat");
+}
+void GameController::PlayCatXSound() {
+    PlayOneOf(xCatSound, 0.3f, "sad cat");
+}
+void GameController::PlayBridgeSound() {
+    PlayOneOf(bridgeSound, 0.3f, "results");
+}
+void GameController::PlayTypingSound() {
+    PlayOneOf(typingClips, 0.2f, "typing");
+}
+void GameController::PlayHeartSound() {
+    PlayOneOf(heartSound, 0.3f, "heart");
+}
+void GameController::PlayBubbleSound() {
+    PlayOneOf(bubbleSound, 0.3f, "bubble");
+}
 
 }  // namespace ww

@@ -19,7 +19,6 @@ class StudySlot;
 class AllStudySlotUI;
 class WordSlot;
 
-
 using OnStartGame = Event;
 using OnEndStage = Event;
 using OnRestartStage = Event;
@@ -33,7 +32,7 @@ using OnUseTicketChanged = Event;
 // The hub: the nine events, the interface language, the unsaved counters and flags, and all
 // sound and music.
 class GameController : public Component {
-public:
+  public:
     static GameController* instance;
 
     int StartPriority() const override { return start_priority::kHub; }
@@ -131,7 +130,7 @@ public:
     void PlayHeartSound();
     void PlayBubbleSound();
 
-private:
+  private:
     bool SfxOn() const;
     void PlayEffect(const AudioClip* clip, float volume);
     void PlayOneOf(const std::vector<const AudioClip*>& clips, float volume, const char* what);

@@ -8,11 +8,11 @@ class FigureDisplay;
 
 // Dresses the start screen's cat in the saved skin before the records are loaded.
 class LoadingCatController : public Component {
-public:
+  public:
     void Awake() override;
     static int LoadSkin();
 
-private:
+  private:
     FigureDisplay* figure_ = nullptr;
 };
 

@@ -4,7 +4,9 @@
 
 namespace ww {
 
-void NameManager::Start() { gcInstance = GameController::instance; }
+void NameManager::Start() {
+    gcInstance = GameController::instance;
+}
 
 std::string NameManager::FindNameData(const std::string& newName) const {
     const int lang = gcInstance ? gcInstance->lang : 1;
@@ -34,9 +36,8 @@ std::vector<NameData> ParseTranslationTable(const std::string& text,
         size_t fieldStart = 0;
         for (;;) {
             const size_t tab = line.find('\t', fieldStart);
-            const std::string field = line.substr(fieldStart, tab == std::string::npos
-                                                                  ? std::string::npos
-                                                                  : tab - fieldStart);
+            const std::string field = line.substr(
+                fieldStart, tab == std::string::npos ? std::string::npos : tab - fieldStart);
             if (column < entry.stringKey.size()) entry.stringKey[column] = field;
             ++column;
             if (tab == std::string::npos) break;
@@ -46,7 +47,8 @@ std::vector<NameData> ParseTranslationTable(const std::string& text,
             problems->push_back("line " + std::to_string(lineNumber) + " (" + entry.stringKey[0] +
                                 ") has " + std::to_string(column) + " columns, not 9");
         }
-        for (size_t c = column; c < entry.stringKey.size(); ++c) entry.stringKey[c] = entry.stringKey[0];
+        for (size_t c = column; c < entry.stringKey.size(); ++c)
+            entry.stringKey[c] = entry.stringKey[0];
         table.push_back(std::move(entry));
     }
     return table;

@@ -17,7 +17,7 @@ struct NameData {
 
 // Interface texts by key in the current language.
 class NameManager : public Component {
-public:
+  public:
     std::vector<NameData> nameDatas;
     GameController* gcInstance = nullptr;
 

@@ -15,7 +15,7 @@ class Node;
 
 // Reusable objects made once at start-up and handed out in turn, like a ring.
 class ObjectPooler : public Component {
-public:
+  public:
     struct Pool {
         std::string tag;
         // Builds one copy of the template on the given fresh node.

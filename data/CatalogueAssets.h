@@ -12,7 +12,7 @@ namespace ww {
 
 // One section: its name, its word lines and the pronunciation clip of each line.
 class StageBaseData {
-public:
+  public:
     std::string dataName;
     std::vector<const AudioClip*> audioClips;  // clip j belongs to line j; null: no clip
     std::string data;
@@ -24,14 +24,14 @@ public:
 
 // The letter quiz's distractor syllables, separated by commas.
 class DummyBaseData {
-public:
+  public:
     std::string data;
     const std::string& Data() const { return data; }
 };
 
 // The mini game set: words separated by commas, with a picture and a clip per item.
 class MiniBaseData {
-public:
+  public:
     std::string data;
     std::vector<Sprite> sprites;
     std::vector<const AudioClip*> audioClips;
@@ -41,7 +41,7 @@ public:
 };
 
 class CatSkinData {
-public:
+  public:
     std::string skinName;
     int skinPrice = 0;
     bool isUnlock = false;

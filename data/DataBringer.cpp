@@ -9,10 +9,10 @@ namespace ww {
 
 size_t FillWord(WordData& word, const std::string& line) {
     const std::vector<std::string> fields = SplitKeepingEmpty(line, ',');
-    std::string* targets[] = {&word.korWord,     &word.phonics,      &word.engWord,
-                              &word.jpnWord,     &word.hindiWord,    &word.persianWord,
-                              &word.taiwanWord,  &word.germenWord,   &word.spainWord,
-                              &word.franceWord,  &word.portugalWord};
+    std::string* targets[] = {&word.korWord,    &word.phonics,     &word.engWord,
+                              &word.jpnWord,    &word.hindiWord,   &word.persianWord,
+                              &word.taiwanWord, &word.germenWord,  &word.spainWord,
+                              &word.franceWord, &word.portugalWord};
     for (size_t f = 0; f < std::size(targets); ++f) {
         *targets[f] = f < fields.size() ? fields[f] : std::string();
     }
@@ -52,7 +52,8 @@ void DataBringer::BuildCatalogue() {
                     log::Once("section " + asset.dataName + " line " + std::to_string(j + 1) +
                               " has fewer than eleven fields");
                 }
-                stage.words[k].soundClip = j < asset.audioClips.size() ? asset.audioClips[j] : nullptr;
+                stage.words[k].soundClip =
+                    j < asset.audioClips.size() ? asset.audioClips[j] : nullptr;
             }
         }
     }

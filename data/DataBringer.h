@@ -15,7 +15,7 @@ class InGameController;
 // per section, stages of four words, then has the records load the progress and hands the
 // distractor syllables to the quiz.
 class DataBringer : public Component {
-public:
+  public:
     std::vector<StageBaseData> stageBaseData;
     DummyBaseData dummyBaseData;
     InGameController* inGameController = nullptr;

@@ -22,7 +22,8 @@ double ParseStoredDouble(const std::optional<std::string>& stored, const char* f
                          const std::string& key) {
     double value = 0.0;
     if (stored && locale::ParseDouble(*stored, value)) return value;
-    if (stored) log::Warn("the saved time under \"" + key + "\" is not a number; using the default");
+    if (stored)
+        log::Warn("the saved time under \"" + key + "\" is not a number; using the default");
     locale::ParseDouble(fallback, value);
     return value;
 }
@@ -30,9 +31,8 @@ double ParseStoredDouble(const std::optional<std::string>& stored, const char* f
 }  // namespace
 
 int LanguageNumberForCode(const std::string& code) {
-    static const std::pair<const char*, int> table[] = {{"ja", 2}, {"hi", 3}, {"fa", 4},
-                                                        {"zh", 5}, {"de", 6}, {"es", 7},
-                                                        {"fr", 8}, {"pt", 9}};
+    static const std::pair<const char*, int> table[] = {{"ja", 2}, {"hi", 3}, {"fa", 4}, {"zh", 5},
+                                                        {"de", 6}, {"es", 7}, {"fr", 8}, {"pt", 9}};
     for (const auto& [prefix, number] : table) {
         if (code == prefix) return number;
     }
@@ -51,14 +51,18 @@ DataController* DataController::GetInstance() {
     return gInstance;
 }
 
-void DataController::ResetInstance() { gInstance = nullptr; }
+void DataController::ResetInstance() {
+    gInstance = nullptr;
+}
 
 int DataController::LoadIntOr(const std::string& key, int fallback) {
     const auto value = SaveSystem::LoadInt(key);
     return value ? value->x0fj3c2 : fallback;
 }
 
-void DataController::Awake() { InitLanguage(); }
+void DataController::Awake() {
+    InitLanguage();
+}
 
 void DataController::InitLanguage() {
     const auto stored = SaveSystem::LoadInt("Language");
@@ -101,10 +105,18 @@ void DataController::SetGoldFish(int newFish) {
     SaveSystem::SaveInt("GoldFish", goldFish);
 }
 
-void DataController::AddSilverFish(int newFish) { SetSilverFish(silverFish + newFish); }
-void DataController::AddGoldFish(int newFish) { SetGoldFish(goldFish + newFish); }
-void DataController::SubSilverFish(int newFish) { SetSilverFish(silverFish - newFish); }
-void DataController::SubGoldFish(int newFish) { SetGoldFish(goldFish - newFish); }
+void DataController::AddSilverFish(int newFish) {
+    SetSilverFish(silverFish + newFish);
+}
+void DataController::AddGoldFish(int newFish) {
+    SetGoldFish(goldFish + newFish);
+}
+void DataController::SubSilverFish(int newFish) {
+    SetSilverFish(silverFish - newFish);
+}
+void DataController::SubGoldFish(int newFish) {
+    SetGoldFish(goldFish - newFish);
+}
 
 void DataController::ToggleModIndex() {
     modIndex = modIndex == 1 ? 0 : 1;
@@ -174,9 +186,13 @@ void DataController::SaveNumber(const std::string& nameKey, int newInt) {
     SaveSystem::SaveInt(nameKey, newInt);
 }
 
-int DataController::LoadNumber(const std::string& nameKey) const { return LoadIntOr(nameKey, 0); }
+int DataController::LoadNumber(const std::string& nameKey) const {
+    return LoadIntOr(nameKey, 0);
+}
 
-int DataController::LoadOpenID(const std::string& nameKey) const { return LoadIntOr(nameKey, 3); }
+int DataController::LoadOpenID(const std::string& nameKey) const {
+    return LoadIntOr(nameKey, 3);
+}
 
 // ---- Stage progress -------------------------------------------------------------------------
 
@@ -230,7 +246,8 @@ int DataController::GetResultToGradeForMinigame(int newResultCount) {
 void DataController::SetStageGrade() {
     if (!currentStage || !currentStageData) return;
     const int grade = GetResultToGrade(resultCount);
-    const std::string key = currentStageData->sectionName + std::to_string(currentStage->stageNumber);
+    const std::string key =
+        currentStageData->sectionName + std::to_string(currentStage->stageNumber);
     if (modIndex != 0) {
         if (currentStage->charStageGrade >= grade) return;
         currentStage->charStageGrade = grade;
@@ -244,7 +261,8 @@ void DataController::SetStageGrade() {
 
 void DataController::SetStageRewarded() {
     if (!currentStage || !currentStageData) return;
-    const std::string key = currentStageData->sectionName + std::to_string(currentStage->stageNumber);
+    const std::string key =
+        currentStageData->sectionName + std::to_string(currentStage->stageNumber);
     bool& rewarded = modIndex != 0 ? currentStage->isCharRewarded : currentStage->isRewarded;
     if (rewarded) {
         if (resultCat) resultCat->DoIdle();

@@ -18,7 +18,7 @@ struct FigureAsset;
 // The player's records: every saved value in memory, written back in the call that changes
 // it, plus the current section and stage of the run and the catalogue with its progress.
 class DataController : public Component {
-public:
+  public:
     static DataController* GetInstance();
     // Forgets the remembered instance (a new scene in tests).
     static void ResetInstance();
@@ -128,7 +128,7 @@ public:
     bool MaxStarForSectionByMod(const std::string& newSectionName) const;
     const FigureAsset* GetBoardDataAsset() const;
 
-private:
+  private:
     void InitLanguage();
     static int LoadIntOr(const std::string& key, int fallback);
 };

@@ -13,8 +13,7 @@ void Write(const std::string& nameKey, const records::Bytes& bytes) {
     const std::filesystem::path path = SaveSystem::PathOf(nameKey);
     std::string error;
     if (!storage::WriteFileAtomic(path, bytes, &error)) {
-        log::Warn("could not save \"" + nameKey + "\" (" + error +
-                  "); the previous value is kept");
+        log::Warn("could not save \"" + nameKey + "\" (" + error + "); the previous value is kept");
     }
 }
 
@@ -33,7 +32,9 @@ std::filesystem::path SaveSystem::PathOf(const std::string& nameKey) {
     return storage::DataFolder().string() + "/" + storage::Base64Encode(nameKey);
 }
 
-std::uint64_t SaveSystem::LoadCount() { return gLoads; }
+std::uint64_t SaveSystem::LoadCount() {
+    return gLoads;
+}
 
 void SaveSystem::SaveString(const std::string& nameKey, const std::string& newString) {
     Write(nameKey, records::EncodeString(newString));

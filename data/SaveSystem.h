@@ -22,7 +22,7 @@ struct F9XJ {
 // One file per key in the data folder, named by the Base64 of the key's UTF-8 bytes, each
 // holding one record. No cache: every load reads its file, every save rewrites it at once.
 class SaveSystem {
-public:
+  public:
     static constexpr const char* kLibraryName =
         "WhiskerWords, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
 

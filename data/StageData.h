@@ -12,7 +12,7 @@ namespace ww {
 // One section of the catalogue: its name, its stages of four words and the progress counters.
 // It lives on a child node of the catalogue builder, named after the section.
 class StageData : public Component {
-public:
+  public:
     struct WordData {
         std::string korWord;
         std::string phonics;

@@ -19,7 +19,8 @@ std::shared_ptr<AudioClip> SilentAudioBackend::Load(const std::filesystem::path&
 }
 
 void SilentAudioBackend::Play(int channel, const AudioClip& clip, float volume, bool loop) {
-    entries_.push_back({Entry::Kind::Play, channel, clip.name, volume, loop, clock ? clock() : 0.0});
+    entries_.push_back(
+        {Entry::Kind::Play, channel, clip.name, volume, loop, clock ? clock() : 0.0});
 }
 
 void SilentAudioBackend::Stop(int channel) {
@@ -46,7 +47,9 @@ std::unique_ptr<AudioBackend>& Current() {
 }
 }  // namespace
 
-AudioBackend& Backend() { return *Current(); }
+AudioBackend& Backend() {
+    return *Current();
+}
 
 void SetBackend(std::unique_ptr<AudioBackend> backend) {
     Current() = backend ? std::move(backend) : std::make_unique<SilentAudioBackend>();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +21,7 @@ struct AudioClip {
 
 // What actually makes sound. Each audio source owns one channel.
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
     virtual const char* Name() const = 0;
     // Loads a clip (length known afterwards); nullptr with a logged reason when it cannot.
@@ -34,7 +34,7 @@ public:
 
 // Plays nothing and remembers what it was asked, for tests and for machines without sound.
 class SilentAudioBackend : public AudioBackend {
-public:
+  public:
     struct Entry {
         enum class Kind { Play, Stop, Volume } kind;
         int channel;
@@ -56,7 +56,7 @@ public:
     // The clock that stamps entries; the game sets it to its timeline.
     std::function<double()> clock;
 
-private:
+  private:
     std::vector<Entry> entries_;
     int nextChannel_ = 0;
 };
@@ -72,7 +72,7 @@ float OggLengthSeconds(const std::filesystem::path& path);
 // A sound source on a node: clip, volume, loop, play, stop. Distances are kept for the
 // record; the game is flat.
 class AudioSource : public Component {
-public:
+  public:
     const AudioClip* clip = nullptr;
     float volume = 1.0f;
     bool loop = false;
@@ -85,7 +85,7 @@ public:
     bool IsPlaying() const { return playing_; }
     int Channel();
 
-private:
+  private:
     int channel_ = -1;
     bool playing_ = false;
 };

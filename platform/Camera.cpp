@@ -15,19 +15,28 @@ void SetScreenSize(int widthPx, int heightPx) {
     if (changed) ScreenResized().Fire();
 }
 
-int ScreenWidth() { return gWidth; }
-int ScreenHeight() { return gHeight; }
+int ScreenWidth() {
+    return gWidth;
+}
+int ScreenHeight() {
+    return gHeight;
+}
 
 Event& ScreenResized() {
     static Event event;
     return event;
 }
 
-Rect Viewport() { return gViewport; }
-void SetViewport(Rect normalized) { gViewport = normalized; }
+Rect Viewport() {
+    return gViewport;
+}
+void SetViewport(Rect normalized) {
+    gViewport = normalized;
+}
 
 Rect ViewportPixels() {
-    return {gViewport.x * gWidth, gViewport.y * gHeight, gViewport.w * gWidth, gViewport.h * gHeight};
+    return {gViewport.x * gWidth, gViewport.y * gHeight, gViewport.w * gWidth,
+            gViewport.h * gHeight};
 }
 
 Vec2 ScreenToCanvas(Vec2 pixel) {

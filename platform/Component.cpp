@@ -6,15 +6,25 @@
 
 namespace ww {
 
-Scene& Component::scene() const { return *node_->GetScene(); }
+Scene& Component::scene() const {
+    return *node_->GetScene();
+}
 
-bool Component::IsActive() const { return node_ && node_->ActiveInHierarchy(); }
+bool Component::IsActive() const {
+    return node_ && node_->ActiveInHierarchy();
+}
 
-void Component::StartRoutine(Routine routine) { scene().Time().Start(this, std::move(routine)); }
+void Component::StartRoutine(Routine routine) {
+    scene().Time().Start(this, std::move(routine));
+}
 
-void Component::StopRoutines() { scene().Time().StopAll(this); }
+void Component::StopRoutines() {
+    scene().Time().StopAll(this);
+}
 
-size_t Component::RoutineCount() const { return node_->GetScene()->Time().CountFor(this); }
+size_t Component::RoutineCount() const {
+    return node_->GetScene()->Time().CountFor(this);
+}
 
 void Component::RegisterAction(const std::string& name, std::function<void()> action) {
     actions_[name] = std::move(action);
@@ -29,7 +39,9 @@ void Component::Invoke(const std::string& name, float delaySeconds) {
     scene().Time().Call(this, name, it->second, delaySeconds);
 }
 
-void Component::CancelInvoke(const std::string& name) { scene().Time().CancelCalls(this, name); }
+void Component::CancelInvoke(const std::string& name) {
+    scene().Time().CancelCalls(this, name);
+}
 
 bool Component::IsInvoking(const std::string& name) const {
     return node_->GetScene()->Time().HasCall(this, name);

@@ -22,7 +22,7 @@ inline constexpr int kDefault = 0;
 // hierarchy, enable right after and on every later activation, disable on deactivation (which
 // also ends the component's routines), start once before the first frame after waking.
 class Component {
-public:
+  public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -53,7 +53,7 @@ public:
     bool HasWoken() const { return woken_; }
     bool HasStarted() const { return started_; }
 
-private:
+  private:
     friend class Node;
     friend class Scene;
     Node* node_ = nullptr;

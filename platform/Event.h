@@ -8,7 +8,7 @@ namespace ww {
 // A multicast list of handlers without arguments. Firing runs the handlers in subscription
 // order inside the call; a handler may fire other events (or this one) and may subscribe more.
 class Event {
-public:
+  public:
     using Handler = std::function<void()>;
 
     void Subscribe(Handler handler) { handlers_.push_back(std::move(handler)); }
@@ -23,7 +23,7 @@ public:
 
     size_t HandlerCount() const { return handlers_.size(); }
 
-private:
+  private:
     std::vector<Handler> handlers_;
 };
 

@@ -52,10 +52,14 @@ bool ParseHexColor(const std::string& text, Color& color) {
     for (size_t i = 1; i < text.size(); ++i) {
         const char c = text[i];
         value <<= 4;
-        if (c >= '0' && c <= '9') value |= c - '0';
-        else if (c >= 'a' && c <= 'f') value |= c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F') value |= c - 'A' + 10;
-        else return false;
+        if (c >= '0' && c <= '9')
+            value |= c - '0';
+        else if (c >= 'a' && c <= 'f')
+            value |= c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            value |= c - 'A' + 10;
+        else
+            return false;
     }
     if (text.size() == 7) {
         color = Color::Hex(value);
@@ -91,12 +95,18 @@ Sprite SpriteOf(const json::Value& v) {
     Sprite s;
     if (!v.IsObject()) return s;
     const std::string kind = v["kind"].AsString("");
-    if (kind == "box") s.kind = Sprite::Kind::RoundBox;
-    else if (kind == "circle") s.kind = Sprite::Kind::Circle;
-    else if (kind == "ring") s.kind = Sprite::Kind::Ring;
-    else if (kind == "star") s.kind = Sprite::Kind::Star;
-    else if (kind == "emoji") s.kind = Sprite::Kind::Emoji;
-    else if (kind == "image") s.kind = Sprite::Kind::Image;
+    if (kind == "box")
+        s.kind = Sprite::Kind::RoundBox;
+    else if (kind == "circle")
+        s.kind = Sprite::Kind::Circle;
+    else if (kind == "ring")
+        s.kind = Sprite::Kind::Ring;
+    else if (kind == "star")
+        s.kind = Sprite::Kind::Star;
+    else if (kind == "emoji")
+        s.kind = Sprite::Kind::Emoji;
+    else if (kind == "image")
+        s.kind = Sprite::Kind::Image;
     s.name = v["name"].AsString(kind);
     s.source = v["source"].AsString("");
     s.fill = ColorOf(v["fill"], Color::White());
@@ -160,7 +170,8 @@ std::unique_ptr<FigureAsset> ParseFigureAsset(const std::string& text, std::stri
         FigureSkin skin;
         skin.name = s["name"].AsString("");
         for (const auto& [partName, sprite] : s["sprites"].Members()) {
-            if (!asset->FindPart(partName)) return fail("skin " + skin.name + " names unknown part " + partName);
+            if (!asset->FindPart(partName))
+                return fail("skin " + skin.name + " names unknown part " + partName);
             if (!IsKnownSpriteKind(sprite)) {
                 return fail("skin " + skin.name + " gives part " + partName +
                             " a sprite of unknown kind " + sprite["kind"].AsString("(not text)"));
@@ -364,13 +375,20 @@ std::vector<FigureDisplay::PartPose> FigureDisplay::Pose() const {
             if (it == index.end()) continue;
             PartPose& local = poses[it->second];
             const float v = Sample(track, entry.time);
-            if (track.property == "x") local.position.x += v;
-            else if (track.property == "y") local.position.y += v;
-            else if (track.property == "rotation") local.rotation += v;
-            else if (track.property == "scaleX") local.scale.x *= v;
-            else if (track.property == "scaleY") local.scale.y *= v;
-            else if (track.property == "scale") local.scale = local.scale * v;
-            else if (track.property == "alpha") local.alpha = v;
+            if (track.property == "x")
+                local.position.x += v;
+            else if (track.property == "y")
+                local.position.y += v;
+            else if (track.property == "rotation")
+                local.rotation += v;
+            else if (track.property == "scaleX")
+                local.scale.x *= v;
+            else if (track.property == "scaleY")
+                local.scale.y *= v;
+            else if (track.property == "scale")
+                local.scale = local.scale * v;
+            else if (track.property == "alpha")
+                local.alpha = v;
         }
     }
     // Parents come before their children, so each parent is already in the figure's frame.

@@ -49,8 +49,8 @@ struct FigurePart {
     float rotation = 0.0f;  // degrees
     Vec2 scale{1.0f, 1.0f};
     float alpha = 1.0f;
-    Sprite sprite;      // drawn centred on the pivot
-    std::string text;   // a label part when not empty
+    Sprite sprite;     // drawn centred on the pivot
+    std::string text;  // a label part when not empty
     float textSize = 0.0f;
     Color textColor = Color::Black();
 };
@@ -83,7 +83,7 @@ std::unique_ptr<FigureAsset> ParseFigureAsset(const std::string& json, std::stri
 // The playing state of one figure: one animation on track 0, once (holding the last pose)
 // or looping; events are reported each time the animation time passes them.
 class FigureState {
-public:
+  public:
     struct TrackEntry {
         const FigureAnimation* animation = nullptr;
         bool loop = false;
@@ -104,7 +104,7 @@ public:
     std::string CurrentAnimationName() const;
     bool IsComplete() const;
 
-private:
+  private:
     // Reports the events in (after, upTo]; false when a handler replaced the animation.
     bool FireBetween(float after, float upTo);
     const FigureAsset* asset_ = nullptr;
@@ -116,21 +116,21 @@ private:
 };
 
 class FigureSkeleton {
-public:
+  public:
     void Bind(const FigureAsset* asset) { asset_ = asset; }
     const FigureAsset* Data() const { return asset_; }
     // An unknown skin is logged once and the current one kept.
     void SetSkin(const std::string& skin);
     const std::string& Skin() const { return skin_; }
 
-private:
+  private:
     const FigureAsset* asset_ = nullptr;
     std::string skin_;
 };
 
 // The component that shows a figure on its node (the figure is scaled to the node's size).
 class FigureDisplay : public Component {
-public:
+  public:
     explicit FigureDisplay(const FigureAsset* asset = nullptr) { Bind(asset); }
     void Bind(const FigureAsset* asset);
     const FigureAsset* Asset() const { return asset_; }
@@ -154,7 +154,7 @@ public:
     };
     std::vector<PartPose> Pose() const;
 
-private:
+  private:
     const FigureAsset* asset_ = nullptr;
     FigureState state_;
     FigureSkeleton skeleton_;
@@ -162,12 +162,12 @@ private:
 
 // Figure assets by name, loaded from a folder of JSON files once.
 class FigureLibrary {
-public:
+  public:
     bool LoadFolder(const std::string& folder, std::string* error);
     const FigureAsset* Find(const std::string& name) const;
     void Add(std::unique_ptr<FigureAsset> asset);
 
-private:
+  private:
     std::map<std::string, std::unique_ptr<FigureAsset>> assets_;
 };
 

@@ -8,13 +8,17 @@ std::vector<KeyHandler>& Handlers() {
 }
 }  // namespace
 
-void SubscribeKey(KeyHandler handler) { Handlers().push_back(std::move(handler)); }
+void SubscribeKey(KeyHandler handler) {
+    Handlers().push_back(std::move(handler));
+}
 
 void PressKey(const std::string& key) {
     const auto handlers = Handlers();
     for (const auto& handler : handlers) handler(key);
 }
 
-void ClearKeyHandlers() { Handlers().clear(); }
+void ClearKeyHandlers() {
+    Handlers().clear();
+}
 
 }  // namespace ww::input

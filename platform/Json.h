@@ -11,7 +11,7 @@ namespace ww::json {
 
 // A parsed JSON value. Small and strict: what the game's asset files need.
 class Value {
-public:
+  public:
     enum class Type { Null, Bool, Number, String, Array, Object };
 
     Type type() const { return type_; }
@@ -25,9 +25,7 @@ public:
     double AsNumber(double fallback = 0.0) const {
         return type_ == Type::Number ? number_ : fallback;
     }
-    float AsFloat(float fallback = 0.0f) const {
-        return static_cast<float>(AsNumber(fallback));
-    }
+    float AsFloat(float fallback = 0.0f) const { return static_cast<float>(AsNumber(fallback)); }
     int AsInt(int fallback = 0) const {
         return type_ == Type::Number ? static_cast<int>(number_) : fallback;
     }
@@ -44,7 +42,7 @@ public:
     size_t size() const { return type_ == Type::Array ? array_.size() : object_.size(); }
     bool Has(std::string_view key) const;
 
-private:
+  private:
     friend class Parser;
     Type type_ = Type::Null;
     bool bool_ = false;

@@ -53,14 +53,18 @@ char DecimalSeparator() {
     const std::string code = FirstLanguage({"LC_ALL", "LC_NUMERIC", "LANG"});
     // Languages whose usual number format writes a decimal comma.
     static const std::set<std::string> comma = {
-        "de", "fr", "es", "pt", "it", "nl", "ru", "pl", "cs", "sk", "sv", "da", "nb", "nn", "no",
-        "fi", "tr", "el", "id", "vi", "uk", "ro", "hu", "hr", "sl", "sr", "bg", "lt", "lv", "et",
-        "ca", "eu", "gl", "az", "kk", "be", "is"};
+        "de", "fr", "es", "pt", "it", "nl", "ru", "pl", "cs", "sk", "sv", "da", "nb",
+        "nn", "no", "fi", "tr", "el", "id", "vi", "uk", "ro", "hu", "hr", "sl", "sr",
+        "bg", "lt", "lv", "et", "ca", "eu", "gl", "az", "kk", "be", "is"};
     return comma.contains(code) ? ',' : '.';
 }
 
-void OverrideLanguageCode(std::string code) { LanguageOverride() = std::move(code); }
-void OverrideDecimalSeparator(char separator) { SeparatorOverride() = separator; }
+void OverrideLanguageCode(std::string code) {
+    LanguageOverride() = std::move(code);
+}
+void OverrideDecimalSeparator(char separator) {
+    SeparatorOverride() = separator;
+}
 
 std::string FormatDouble(double value) {
     char buffer[64];
@@ -79,9 +83,11 @@ std::string FormatDouble(double value) {
 bool ParseDouble(const std::string& text, double& value) {
     std::string normal = text;
     // Trim the spaces a number text may carry.
-    while (!normal.empty() && std::isspace(static_cast<unsigned char>(normal.back()))) normal.pop_back();
+    while (!normal.empty() && std::isspace(static_cast<unsigned char>(normal.back())))
+        normal.pop_back();
     size_t start = 0;
-    while (start < normal.size() && std::isspace(static_cast<unsigned char>(normal[start]))) ++start;
+    while (start < normal.size() && std::isspace(static_cast<unsigned char>(normal[start])))
+        ++start;
     normal = normal.substr(start);
     if (normal.empty()) return false;
     int separators = 0;

@@ -12,7 +12,7 @@ std::string DeviceLanguageCode();
 char DecimalSeparator();
 
 // Tests and the driver may pin both.
-void OverrideLanguageCode(std::string code);  // empty: back to the environment
+void OverrideLanguageCode(std::string code);    // empty: back to the environment
 void OverrideDecimalSeparator(char separator);  // 0: back to the environment
 
 // Double to text as the device writes it: up to 15 significant digits, no grouping, the

@@ -21,14 +21,18 @@ void Emit(std::string_view level, std::string_view line) {
         sink(level, line);
         return;
     }
-    std::fprintf(stderr, "[whiskerwords] %.*s: %.*s\n", static_cast<int>(level.size()), level.data(),
-                 static_cast<int>(line.size()), line.data());
+    std::fprintf(stderr, "[whiskerwords] %.*s: %.*s\n", static_cast<int>(level.size()),
+                 level.data(), static_cast<int>(line.size()), line.data());
 }
 
 }  // namespace
 
-void Info(std::string_view line) { Emit("info", line); }
-void Warn(std::string_view line) { Emit("warning", line); }
+void Info(std::string_view line) {
+    Emit("info", line);
+}
+void Warn(std::string_view line) {
+    Emit("warning", line);
+}
 
 void Once(std::string_view line) {
     if (SeenLines().emplace(line).second) Emit("warning", line);
@@ -40,6 +44,8 @@ Sink SetSink(Sink sink) {
     return previous;
 }
 
-void ResetOnce() { SeenLines().clear(); }
+void ResetOnce() {
+    SeenLines().clear();
+}
 
 }  // namespace ww::log

@@ -33,7 +33,11 @@ bool IsReachable() {
     return reachable;
 }
 
-void OverrideReachable(bool reachable) { Override() = reachable; }
-void ResetReachable() { Override().reset(); }
+void OverrideReachable(bool reachable) {
+    Override() = reachable;
+}
+void ResetReachable() {
+    Override().reset();
+}
 
 }  // namespace ww::net

@@ -17,7 +17,7 @@ class Scene;
 // canvas units. The rectangle: the pivot point sits at `anchor` of the parent's rectangle
 // (0..1 in each axis) plus `position`; `size` is before scaling; `scale` scales around the pivot.
 class Node {
-public:
+  public:
     explicit Node(std::string name) : name_(std::move(name)) {}
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
@@ -104,7 +104,7 @@ public:
     Vec2 WorldPivot() const;
     Rect WorldRect() const;  // in canvas units, after every scale
 
-private:
+  private:
     friend class Scene;
     void OnComponentAdded(Component& component);
     void SetSceneRecursive(Scene* scene);

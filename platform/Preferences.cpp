@@ -16,7 +16,9 @@ std::optional<std::map<std::string, int>>& Cache() {
     return cache;
 }
 
-std::filesystem::path FilePath() { return storage::ConfigFolder() / "preferences"; }
+std::filesystem::path FilePath() {
+    return storage::ConfigFolder() / "preferences";
+}
 
 std::map<std::string, int>& Values() {
     auto& cache = Cache();
@@ -67,8 +69,12 @@ void SetInt(const std::string& key, int value) {
     Write();
 }
 
-bool HasKey(const std::string& key) { return Values().contains(key); }
+bool HasKey(const std::string& key) {
+    return Values().contains(key);
+}
 
-void Reload() { Cache().reset(); }
+void Reload() {
+    Cache().reset();
+}
 
 }  // namespace ww::preferences

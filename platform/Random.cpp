@@ -19,7 +19,9 @@ std::deque<int>& Scripted() {
 
 }  // namespace
 
-void Seed(std::uint64_t seed) { Generator().seed(seed); }
+void Seed(std::uint64_t seed) {
+    Generator().seed(seed);
+}
 
 int Range(int min, int max) {
     if (max <= min) return min;
@@ -45,7 +47,11 @@ float Range(float min, float max) {
     return value < max ? value : min;
 }
 
-void Script(std::vector<int> values) { Scripted().assign(values.begin(), values.end()); }
-void ClearScript() { Scripted().clear(); }
+void Script(std::vector<int> values) {
+    Scripted().assign(values.begin(), values.end());
+}
+void ClearScript() {
+    Scripted().clear();
+}
 
 }  // namespace ww::random

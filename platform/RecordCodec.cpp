@@ -17,7 +17,7 @@ constexpr std::int32_t kHeaderId = -1;
 constexpr std::int32_t kLibraryId = 2;
 
 class Writer {
-public:
+  public:
     void Byte(std::uint8_t b) { out_.push_back(b); }
     void Int32(std::int32_t v) {
         const auto u = static_cast<std::uint32_t>(v);
@@ -43,12 +43,12 @@ public:
     }
     Bytes Take() { return std::move(out_); }
 
-private:
+  private:
     Bytes out_;
 };
 
 class Reader {
-public:
+  public:
     explicit Reader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
     bool Byte(std::uint8_t& b) {
         if (pos_ >= bytes_.size()) return false;
@@ -83,7 +83,7 @@ public:
     }
     bool AtEnd() const { return pos_ == bytes_.size(); }
 
-private:
+  private:
     std::span<const std::uint8_t> bytes_;
     size_t pos_ = 0;
 };

@@ -13,7 +13,7 @@ class Timeline;
 // The component's timeline owns the frame once started; a Routine object that is never started
 // destroys its frame.
 class Routine {
-public:
+  public:
     struct promise_type {
         Timeline* timeline = nullptr;
         std::uint64_t id = 0;
@@ -42,7 +42,7 @@ public:
 
     Handle Release() { return std::exchange(handle_, nullptr); }
 
-private:
+  private:
     explicit Routine(Handle handle) : handle_(handle) {}
     void Reset() {
         if (handle_) handle_.destroy();
@@ -60,7 +60,11 @@ struct WaitSeconds {
     void await_resume() const noexcept {}
 };
 
-inline WaitSeconds Wait(float seconds) { return WaitSeconds{seconds}; }
-inline WaitSeconds NextFrame() { return WaitSeconds{0.0f}; }
+inline WaitSeconds Wait(float seconds) {
+    return WaitSeconds{seconds};
+}
+inline WaitSeconds NextFrame() {
+    return WaitSeconds{0.0f};
+}
 
 }  // namespace ww

@@ -27,7 +27,9 @@ Scene::~Scene() {
     if (gCurrent == this) gCurrent = nullptr;
 }
 
-Scene* Scene::Current() { return gCurrent; }
+Scene* Scene::Current() {
+    return gCurrent;
+}
 
 void Scene::Load() {
     gCurrent = this;
@@ -130,7 +132,8 @@ void Scene::RunDestroys() {
             for (const auto& c : n.Components()) timeline_.StopAll(c.get());
             return true;
         });
-        std::erase_if(parent->children_, [&](const std::unique_ptr<Node>& c) { return c.get() == node; });
+        std::erase_if(parent->children_,
+                      [&](const std::unique_ptr<Node>& c) { return c.get() == node; });
     }
 }
 

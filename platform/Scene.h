@@ -12,14 +12,14 @@ namespace ww {
 
 // A per-scene service that runs once a frame after the components (tweens, for instance).
 class SceneSystem {
-public:
+  public:
     virtual ~SceneSystem() = default;
     virtual void Update(float deltaSeconds) = 0;
 };
 
 // Owns the node tree and runs the life of its components and the game clock.
 class Scene {
-public:
+  public:
     Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -63,7 +63,7 @@ public:
         return static_cast<T&>(*slot);
     }
 
-private:
+  private:
     friend class Node;
     void Activate(Node& node);    // node became active in the hierarchy
     void Deactivate(Node& node);  // node stopped being active in the hierarchy

@@ -10,7 +10,9 @@ UrlOpener& Opener() {
 }
 }  // namespace
 
-void SetUrlOpener(UrlOpener opener) { Opener() = std::move(opener); }
+void SetUrlOpener(UrlOpener opener) {
+    Opener() = std::move(opener);
+}
 
 bool OpenUrl(const std::string& url) {
     if (url.empty()) return false;

@@ -31,7 +31,9 @@ std::filesystem::path XdgFolder(const char* variable, const char* fallback) {
     return base / fallback / "whiskerwords";
 }
 
-std::string ErrnoText(const std::string& what) { return what + ": " + std::strerror(errno); }
+std::string ErrnoText(const std::string& what) {
+    return what + ": " + std::strerror(errno);
+}
 
 bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
     size_t done = 0;
@@ -48,10 +50,18 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
-void SetDataFolder(std::filesystem::path folder) { DataFolderSetting() = std::move(folder); }
-void SetConfigFolder(std::filesystem::path folder) { ConfigFolderSetting() = std::move(folder); }
-std::filesystem::path DefaultDataFolder() { return XdgFolder("XDG_DATA_HOME", ".local/share"); }
-std::filesystem::path DefaultConfigFolder() { return XdgFolder("XDG_CONFIG_HOME", ".config"); }
+void SetDataFolder(std::filesystem::path folder) {
+    DataFolderSetting() = std::move(folder);
+}
+void SetConfigFolder(std::filesystem::path folder) {
+    ConfigFolderSetting() = std::move(folder);
+}
+std::filesystem::path DefaultDataFolder() {
+    return XdgFolder("XDG_DATA_HOME", ".local/share");
+}
+std::filesystem::path DefaultConfigFolder() {
+    return XdgFolder("XDG_CONFIG_HOME", ".config");
+}
 
 // Folders are created once, the first time they are asked for after being set.
 std::filesystem::path DataFolder() {

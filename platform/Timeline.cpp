@@ -87,9 +87,9 @@ void Timeline::StopAll(Component* owner) {
 }
 
 size_t Timeline::CountFor(const Component* owner) const {
-    return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(), [&](const auto& e) {
-        return e.second.owner == owner && !e.second.cancelled;
-    }));
+    return static_cast<size_t>(std::count_if(
+        routines_.begin(), routines_.end(),
+        [&](const auto& e) { return e.second.owner == owner && !e.second.cancelled; }));
 }
 
 void Timeline::Call(Component* owner, std::string name, std::function<void()> action, float delay) {

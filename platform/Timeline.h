@@ -16,7 +16,7 @@ class Component;
 // When one advance covers several due times, they run in due order; a new wait counts from the
 // previous due time, so the sum of waits never drifts with the frame rate.
 class Timeline {
-public:
+  public:
     Timeline() = default;
     Timeline(const Timeline&) = delete;
     Timeline& operator=(const Timeline&) = delete;
@@ -39,7 +39,7 @@ public:
     // Used by the wait awaiter.
     void ScheduleWait(std::uint64_t id, float seconds);
 
-private:
+  private:
     struct RoutineRecord {
         Routine::Handle handle;
         Component* owner = nullptr;

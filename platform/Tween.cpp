@@ -9,16 +9,22 @@
 namespace ww {
 namespace {
 
-float OutQuad(float t) { return 1.0f - (1.0f - t) * (1.0f - t); }
-float InOutQuad(float t) { return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * (1.0f - t) * (1.0f - t); }
-Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
+float OutQuad(float t) {
+    return 1.0f - (1.0f - t) * (1.0f - t);
+}
+float InOutQuad(float t) {
+    return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * (1.0f - t) * (1.0f - t);
+}
+Vec2 Lerp(Vec2 a, Vec2 b, float t) {
+    return a + (b - a) * t;
+}
 
 }  // namespace
 
 void Tweens::ScaleTo(Node& node, Vec2 to, float duration, float delay, bool yoyoForever) {
     KillScale(node);
-    scales_.push_back({&node, node.scale, to, std::max(0.0f, duration), std::max(0.0f, delay),
-                       yoyoForever});
+    scales_.push_back(
+        {&node, node.scale, to, std::max(0.0f, duration), std::max(0.0f, delay), yoyoForever});
 }
 
 void Tweens::FadeTo(Group& group, float to, float duration, std::function<void()> onComplete) {
@@ -35,11 +41,13 @@ void Tweens::KillFade(const Group& group) {
 }
 
 bool Tweens::IsScaling(const Node& node) const {
-    return std::any_of(scales_.begin(), scales_.end(), [&](const auto& t) { return t.node == &node; });
+    return std::any_of(scales_.begin(), scales_.end(),
+                       [&](const auto& t) { return t.node == &node; });
 }
 
 bool Tweens::IsFading(const Group& group) const {
-    return std::any_of(fades_.begin(), fades_.end(), [&](const auto& t) { return t.group == &group; });
+    return std::any_of(fades_.begin(), fades_.end(),
+                       [&](const auto& t) { return t.group == &group; });
 }
 
 void Tweens::Update(float deltaSeconds) {

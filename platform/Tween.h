@@ -15,7 +15,7 @@ class Group;
 // property of the same target replaces the running one; a finished tween sets its end value
 // exactly.
 class Tweens : public SceneSystem {
-public:
+  public:
     static Tweens& Of(Scene& scene) { return scene.System<Tweens>(); }
 
     // Scale from the value at the start (after `delay`) to `to` over `duration` seconds. With
@@ -32,7 +32,7 @@ public:
 
     void Update(float deltaSeconds) override;
 
-private:
+  private:
     struct ScaleTween {
         Node* node;
         Vec2 from;

@@ -34,8 +34,9 @@ Color Gradient::Evaluate(float t) const {
             const Stop& a = stops[i - 1];
             const Stop& b = stops[i];
             const float u = b.at > a.at ? (t - a.at) / (b.at - a.at) : 1.0f;
-            return {a.color.r + (b.color.r - a.color.r) * u, a.color.g + (b.color.g - a.color.g) * u,
-                    a.color.b + (b.color.b - a.color.b) * u, a.color.a + (b.color.a - a.color.a) * u};
+            return {
+                a.color.r + (b.color.r - a.color.r) * u, a.color.g + (b.color.g - a.color.g) * u,
+                a.color.b + (b.color.b - a.color.b) * u, a.color.a + (b.color.a - a.color.a) * u};
         }
     }
     return stops.back().color;
@@ -50,7 +51,9 @@ void Slider::SetNormalizedValue(float t) {
     value = minValue + std::clamp(t, 0.0f, 1.0f) * (maxValue - minValue);
 }
 
-Vec2 ScrollView::ContentPosition() const { return content ? content->position : Vec2{}; }
+Vec2 ScrollView::ContentPosition() const {
+    return content ? content->position : Vec2{};
+}
 
 void ScrollView::SetContentPosition(Vec2 position) {
     if (!content) return;
@@ -72,7 +75,9 @@ void ScrollView::Drag(Vec2 pointer, float deltaSeconds) {
     Clamp();
 }
 
-void ScrollView::EndDrag() { dragging_ = false; }
+void ScrollView::EndDrag() {
+    dragging_ = false;
+}
 
 void ScrollView::Clamp() {
     if (!content) return;

@@ -15,7 +15,7 @@ class Node;
 // A pressable area over its node's rectangle. A press reaches the topmost active, interactable
 // button under the pointer (see FindButtonAt).
 class Button : public Component {
-public:
+  public:
     bool interactable = true;
     // How it looks: the node's Picture draws it; these tint it in the two states.
     Color pressedTint{0.85f, 0.85f, 0.85f, 1.0f};
@@ -27,7 +27,7 @@ public:
     bool IsHeld() const { return held_; }
     void SetHeld(bool held) { held_ = held; }
 
-private:
+  private:
     std::vector<std::function<void()>> handlers_;
     bool held_ = false;
 };
@@ -35,7 +35,7 @@ private:
 enum class TextAlign { Left, Center, Right, Auto };
 
 class Label : public Component {
-public:
+  public:
     std::string text;
     Color color = Color::Black();
     float fontSize = 40.0f;
@@ -47,7 +47,7 @@ public:
 };
 
 class Picture : public Component {
-public:
+  public:
     Sprite sprite;
     Color color = Color::White();  // tint
     bool preserveAspect = true;
@@ -56,14 +56,14 @@ public:
 
 // Multiplies the alpha of everything below its node.
 class Group : public Component {
-public:
+  public:
     float alpha = 1.0f;
     bool interactable = true;  // false blocks presses below
 };
 
 // Lays its node's active children out in a row, left to right, centred vertically.
 class RowLayout : public Component {
-public:
+  public:
     float paddingLeft = 0.0f;
     float paddingRight = 0.0f;
     float spacing = 0.0f;
@@ -82,7 +82,7 @@ struct Gradient {
 };
 
 class Slider : public Component {
-public:
+  public:
     float minValue = 0.0f;
     float maxValue = 1.0f;
     float value = 0.0f;
@@ -97,10 +97,10 @@ public:
 // A vertical scroll view: `content` moves inside the node's rectangle. Drags move it; a
 // released drag keeps moving and slows down while inertia is on.
 class ScrollView : public Component {
-public:
+  public:
     Node* content = nullptr;
     bool inertia = true;
-    float restTop = 0.0f;  // the content's position.y when the list shows its top
+    float restTop = 0.0f;             // the content's position.y when the list shows its top
     float decelerationRate = 0.135f;  // velocity kept per second
 
     Vec2 ContentPosition() const;
@@ -113,7 +113,7 @@ public:
     void StopMovement() { velocity_ = 0.0f; }
     void Update(float deltaSeconds) override;
 
-private:
+  private:
     void Clamp();
     bool dragging_ = false;
     Vec2 lastPointer_{};
@@ -123,7 +123,7 @@ private:
 // A named one-shot animation of a widget, such as the "Bubble" pop of a button: a quick
 // scale up and settle over `duration`.
 class Trigger : public Component {
-public:
+  public:
     float duration = 0.35f;
     void SetTrigger(const std::string& name);
     const std::string& Current() const { return current_; }
@@ -134,7 +134,7 @@ public:
     // The scale the trigger applies now (1 when idle).
     float ScaleNow() const;
 
-private:
+  private:
     std::string current_;
     float elapsed_ = 0.0f;
 };

@@ -10,7 +10,7 @@ namespace ww {
 // The quiz driver. So far it keeps the distractor letters for the letter quiz; the quiz
 // flow itself is not built yet.
 class InGameController : public Component {
-public:
+  public:
     std::vector<std::string> dummys;  // one letter (a UTF-8 character) each
 
     // Keeps the first character of every piece; an empty piece has none and gives nothing.

@@ -10,7 +10,7 @@ namespace ww::render {
 // What draws one thing at a time in canvas units; the canvas renderer implements it over an
 // SDL_Renderer (window or offscreen) and the figure drawer uses it for every part.
 class Painter {
-public:
+  public:
     virtual ~Painter() = default;
     // Draws the sprite stretched over `rect` (canvas units), rotated by `rotationDegrees`
     // around the rectangle's centre, tinted and faded.

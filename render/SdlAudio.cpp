@@ -86,8 +86,9 @@ std::shared_ptr<AudioClip> SdlMixerBackend::Load(const std::filesystem::path& pa
         Mix_Chunk* chunk = lazy->Get();
         if (!chunk) return nullptr;
         if (frequency_ > 0 && bytesPerFrame_ > 0) {
-            clip->lengthSeconds = static_cast<float>(static_cast<double>(chunk->alen) /
-                                                     (static_cast<double>(frequency_) * bytesPerFrame_));
+            clip->lengthSeconds =
+                static_cast<float>(static_cast<double>(chunk->alen) /
+                                   (static_cast<double>(frequency_) * bytesPerFrame_));
         }
     }
     clip->handle = lazy;

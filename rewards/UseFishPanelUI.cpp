@@ -10,7 +10,7 @@ void UseFishPanelUI::DisplayNotEnoughFish() {
     if (!messageText) return;
     const GameController* hub = GameController::instance;
     messageText->text = hub && hub->nameManager ? hub->nameManager->FindNameData("No goldfish")
-                                                 : std::string("No goldfish");
+                                                : std::string("No goldfish");
 }
 
 }  // namespace ww

@@ -126,8 +126,8 @@ ButtonParts AddButton(Node& parent, const std::string& name, float x, float y, f
                       std::function<void()> onPress) {
     ButtonParts parts = AddRaisedButton(parent, name, x, y, w, h, color, std::move(onPress));
     if (!caption.empty()) {
-        parts.label = &AddText(*parts.node, "Caption", caption, captionSize, palette::kWhite,
-                               w / 2, h / 2, w - 24, h - 8, true);
+        parts.label = &AddText(*parts.node, "Caption", caption, captionSize, palette::kWhite, w / 2,
+                               h / 2, w - 24, h - 8, true);
     }
     return parts;
 }

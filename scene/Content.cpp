@@ -163,7 +163,8 @@ bool LoadContent(const std::filesystem::path& folder, AudioBackend& audio, GameC
     if (const auto text = storage::ReadTextFile(folder / "pictures.tsv")) {
         for (const std::string& line : Lines(*text)) {
             const size_t tab = line.find('\t');
-            if (tab != std::string::npos) content.pictures[line.substr(0, tab)] = line.substr(tab + 1);
+            if (tab != std::string::npos)
+                content.pictures[line.substr(0, tab)] = line.substr(tab + 1);
         }
     } else {
         content.problems.push_back("pictures.tsv is missing; words show without pictures");
@@ -178,7 +179,8 @@ bool LoadContent(const std::filesystem::path& folder, AudioBackend& audio, GameC
         while (!data.empty() && (data.back() == '\n' || data.back() == '\r')) data.pop_back();
         content.dummy.data = data;
     } else {
-        content.problems.push_back("distractors.txt is missing; the letter quiz has no distractors");
+        content.problems.push_back(
+            "distractors.txt is missing; the letter quiz has no distractors");
     }
     LoadSkins(content);
     LoadSounds(content, audio);

@@ -57,8 +57,8 @@ void WireSprites(DataController& records, const std::filesystem::path& assets) {
     records.achievementSlotSprites.clear();
     for (int c = 0; c < 9; ++c) {
         records.slotSprites.push_back(RoundBox("plate-day-" + std::to_string(c),
-                                               Shade(palette::kDay[c], 1.06f), palette::kDay[c], 36.0f,
-                                               Shade(palette::kDay[c], 0.82f), 4.0f));
+                                               Shade(palette::kDay[c], 1.06f), palette::kDay[c],
+                                               36.0f, Shade(palette::kDay[c], 0.82f), 4.0f));
         records.achievementSlotSprites.push_back(
             RoundBox("plate-night-" + std::to_string(c), Shade(palette::kNightPlates[c], 1.15f),
                      palette::kNightPlates[c], 36.0f, Shade(palette::kNightPlates[c], 0.7f), 4.0f));
@@ -128,22 +128,22 @@ bool BuildGameScene(Scene& scene, const SceneSettings& settings, std::string* er
     navigator.sectionPanel = &BuildSectionPanel(context);
     navigator.allStudyPanel = &BuildAllStudyPanel(context);
     navigator.studyPanel = &BuildStudyPanel(context);
-    navigator.ingamePanel = &BuildComingSoonPanel(context, "IngamePanel", "Quiz", "✏️",
-                                                  [&hub] { hub.EndGame(); });
-    navigator.bridgePanel = &BuildComingSoonPanel(context, "BridgePanel", "Results", "⭐",
-                                                  [&hub] { hub.GoHome(); });
+    navigator.ingamePanel =
+        &BuildComingSoonPanel(context, "IngamePanel", "Quiz", "✏️", [&hub] { hub.EndGame(); });
+    navigator.bridgePanel =
+        &BuildComingSoonPanel(context, "BridgePanel", "Results", "⭐", [&hub] { hub.GoHome(); });
     navigator.ticketUsePanel = &BuildComingSoonPanel(context, "TicketUsePanel", "Unlock", "🔒",
                                                      [nav] { nav->CloseTicketCheckPanel(); });
     navigator.miniGamePanel = &BuildComingSoonPanel(context, "MiniGamePanel", "Mini Game", "🎧",
                                                     [nav] { nav->CloseMiniGamePanel(); });
     navigator.optionPanel = &BuildComingSoonPanel(context, "OptionPanel", "Options", "⚙️",
                                                   [nav] { nav->CloseOptionPanel(); });
-    navigator.infoPanel = &BuildComingSoonPanel(context, "InfoPanel", "Fish", "🐟",
-                                                [nav] { nav->CloseInfoPanel(); });
+    navigator.infoPanel =
+        &BuildComingSoonPanel(context, "InfoPanel", "Fish", "🐟", [nav] { nav->CloseInfoPanel(); });
     navigator.housePanel = &BuildComingSoonPanel(context, "HousePanel", "Cat House", "🏠",
                                                  [nav] { nav->CloseHousePanel(); });
-    navigator.archivementPanel = &BuildComingSoonPanel(context, "ArchivementPanel", "Achievements", "🏆",
-                                                       [nav] { nav->CloseArchivementPanel(); });
+    navigator.archivementPanel = &BuildComingSoonPanel(
+        context, "ArchivementPanel", "Achievements", "🏆", [nav] { nav->CloseArchivementPanel(); });
     BuildStartPanel(context);
     BuildFadePanel(context);
     return true;

@@ -4,8 +4,8 @@
 
 #include "platform/Component.h"
 #include "platform/Figure.h"
-#include "scene/Content.h"
 #include "scene/Builder.h"
+#include "scene/Content.h"
 #include "scene/GameScene.h"
 
 namespace ww {
@@ -17,7 +17,7 @@ class Node;
 
 // Owns what the scene's components point at for the whole run: the content and the figures.
 class ContentHolder : public Component {
-public:
+  public:
     GameContent content;
     FigureLibrary figures;
     SceneSettings settings;
@@ -38,7 +38,7 @@ struct SceneContext {
 
 // A screen that later work fills: it hides itself at start-up like every panel.
 class ComingSoonPanel : public Component {
-public:
+  public:
     bool isFirst = true;
     void Start() override;
 };

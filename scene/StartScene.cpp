@@ -40,10 +40,11 @@ Node& BuildStartPanel(SceneContext& context) {
     cat.AddComponent<LoadingCatController>();
 
     Node& loading = AddBox(panel, "LoadingText", 500, 1210, 860, 90);
-    Label& loadingLabel = AddLabel(loading, "Getting ready", 56, palette::kCoral, TextAlign::Center, true);
+    Label& loadingLabel =
+        AddLabel(loading, "Getting ready", 56, palette::kCoral, TextAlign::Center, true);
     Node& notice = AddBox(panel, "Notice", 500, 1440, 880, 120);
-    Label& noticeLabel = AddLabel(notice, "If you delete the game,\nthe play data will be deleted.", 32,
-                                  palette::kInkSoft);
+    Label& noticeLabel = AddLabel(notice, "If you delete the game,\nthe play data will be deleted.",
+                                  32, palette::kInkSoft);
 
     // The whole screen is the enter button: a tap anywhere enters once it wakes.
     Node& enter = AddFill(panel, "EnterButton");
@@ -80,7 +81,8 @@ Node& BuildComingSoonPanel(SceneContext& context, const std::string& name, const
     Node& icon = AddBox(panel, "Icon", 500, 700, 360, 360);
     AddPicture(icon, Sprite::Emoji(emoji));
     AddText(panel, "Soon", "🐾 🐾 🐾", 60, palette::kInkSoft, 500, 1000, 800, 100);
-    AddButton(panel, "CloseButton", 500, 1380, 420, 130, palette::kCoral, "OK", 56, std::move(onClose));
+    AddButton(panel, "CloseButton", 500, 1380, 420, 130, palette::kCoral, "OK", 56,
+              std::move(onClose));
     panel.AddComponent<ComingSoonPanel>();
     return panel;
 }

@@ -4,6 +4,8 @@
 
 namespace ww {
 
-void DailyReward::GetReward() { log::Once("the daily reward is not available in this build yet"); }
+void DailyReward::GetReward() {
+    log::Once("the daily reward is not available in this build yet");
+}
 
 }  // namespace ww

@@ -7,7 +7,7 @@ namespace ww {
 // The daily gold fish, timed by a web server's clock. The clock check and the reward screen
 // are not built yet; the lobby cat already calls GetReward.
 class DailyReward : public Component {
-public:
+  public:
     virtual void GetReward();
 };
 

@@ -96,9 +96,15 @@ void LobbyCatController::ActionCatButton() {
     Play("Idle_0");
 }
 
-void LobbyCatController::DoPoor() { Play("Score_Low"); }
-void LobbyCatController::DoFish() { Play("Fish"); }
-void LobbyCatController::GetFish() { Play("Score_Reward"); }
+void LobbyCatController::DoPoor() {
+    Play("Score_Low");
+}
+void LobbyCatController::DoFish() {
+    Play("Fish");
+}
+void LobbyCatController::GetFish() {
+    Play("Score_Reward");
+}
 
 void LobbyCatController::GetIdle() {
     if (gcInstance) gcInstance->PlayCatOSound();

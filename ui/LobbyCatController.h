@@ -17,7 +17,7 @@ enum class FaceCatState { NORMAL = 0, LOBBY = 1, RESULT = 2 };
 // An animated cat: the lobby cat (daily reward and review prompt), the results cat, or a
 // plain cat that idles at random. Every cat wears the chosen skin.
 class LobbyCatController : public Component {
-public:
+  public:
     std::string PLAYSTORE_LINK;
     GameController* gcInstance = nullptr;
     DataController* dcInstance = nullptr;
@@ -44,7 +44,7 @@ public:
     void GetFishSound();
     void SkinChange();
 
-private:
+  private:
     void HandleAnimationStateEvent(const FigureState::TrackEntry& trackEntry,
                                    const FigureEventData& e);
     std::string RandomIdle() const;

@@ -39,7 +39,9 @@ void UIManager::Hide(Node* panel) {
     if (panel) panel->SetActive(false);
 }
 
-bool UIManager::Shown(const Node* panel) { return panel && panel->ActiveSelf(); }
+bool UIManager::Shown(const Node* panel) {
+    return panel && panel->ActiveSelf();
+}
 
 void UIManager::Awake() {
     RegisterAction("ActiveInteratable", [this] { ActiveInteratable(); });
@@ -196,7 +198,9 @@ void UIManager::OpenStage() {
     }
 }
 
-void UIManager::CloseStage() { Hide(ingamePanel); }
+void UIManager::CloseStage() {
+    Hide(ingamePanel);
+}
 
 void UIManager::OpenBridgePanel() {
     Show(bridgePanel);
@@ -208,8 +212,12 @@ void UIManager::CloseBridgePanel() {
     if (dcInstance) dcInstance->isActiveResult = false;
 }
 
-void UIManager::OpenLobbyPanel() { Show(lobbyPanel); }
-void UIManager::CloseLobbyPanel() { Hide(lobbyPanel); }
+void UIManager::OpenLobbyPanel() {
+    Show(lobbyPanel);
+}
+void UIManager::CloseLobbyPanel() {
+    Hide(lobbyPanel);
+}
 
 void UIManager::OpenOptionPanel() {
     Hide(lobbyPanel);

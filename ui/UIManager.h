@@ -15,7 +15,7 @@ class Button;
 // The panel navigator: the only one that shows and hides screens after start-up, and the
 // start screen with its pulsing texts and the enter button that wakes after two seconds.
 class UIManager : public Component {
-public:
+  public:
     GameController* gcInstance = nullptr;
     DataController* dcInstance = nullptr;
     Node* startPanel = nullptr;
@@ -71,7 +71,7 @@ public:
     // button of the start screen once it can be pressed.
     void HandleKey(const std::string& key);
 
-private:
+  private:
     void SetLoadingText();
     void ActiveInteratable();
     static void Show(Node* panel);

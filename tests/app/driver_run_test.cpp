@@ -13,15 +13,15 @@ namespace ww {
 namespace {
 
 class DriverRun : public ::testing::Test {
-protected:
+  protected:
     int Play(const std::string& script, std::string* output = nullptr) {
         const auto file = folders.root / "script.txt";
         std::ofstream(file) << script;
         const auto log = folders.root / "log.txt";
-        const std::string command = std::string("env LANG=en_US.UTF-8 LANGUAGE= ") + WW_GAME_BINARY +
-                                    " --headless --seed 7 --data-dir " + folders.data.string() +
-                                    " --config-dir " + folders.config.string() + " --script " +
-                                    file.string() + " >" + log.string() + " 2>&1";
+        const std::string command =
+            std::string("env LANG=en_US.UTF-8 LANGUAGE= ") + WW_GAME_BINARY +
+            " --headless --seed 7 --data-dir " + folders.data.string() + " --config-dir " +
+            folders.config.string() + " --script " + file.string() + " >" + log.string() + " 2>&1";
         const int status = std::system(command.c_str());
         if (output) *output = storage::ReadTextFile(log).value_or("");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -36,8 +36,12 @@ TEST_F(DriverRun, FromLaunchToTheLobby) {
                    "wait 2.5\n"
                    "press Canvas/StartPanel/EnterButton\n"
                    "wait 1\n"
-                   "shot " + shot.string() + "\n"
-                   "tree " + tree.string() + "\n"
+                   "shot " +
+                   shot.string() +
+                   "\n"
+                   "tree " +
+                   tree.string() +
+                   "\n"
                    "quit\n"),
               0);
     EXPECT_GT(std::filesystem::file_size(shot), 1000u);
@@ -67,7 +71,8 @@ TEST_F(DriverRun, AFailingStepSaysWhyAndExitsNonZero) {
 
 TEST_F(DriverRun, TapGoesThroughTheHitTest) {
     const auto tree = folders.root / "tree.json";
-    ASSERT_EQ(Play("tap 500 800\nwait 2.2\ntap 500 800\nwait 0.5\ntree " + tree.string() + "\n"), 0);
+    ASSERT_EQ(Play("tap 500 800\nwait 2.2\ntap 500 800\nwait 0.5\ntree " + tree.string() + "\n"),
+              0);
     const auto text = storage::ReadTextFile(tree).value_or("");
     EXPECT_NE(text.find("\"Canvas/LobbyPanel\""), std::string::npos);
 }

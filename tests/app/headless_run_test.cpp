@@ -16,8 +16,8 @@ int RunGame(const std::string& env, const std::string& args) {
 
 TEST(HeadlessRun, FirstLaunchSavesTheLanguageOfTheEnvironmentAndKeepsIt) {
     test::TempFolders folders;
-    const std::string dirs =
-        "--headless --frames 3 --data-dir " + folders.data.string() + " --config-dir " + folders.config.string();
+    const std::string dirs = "--headless --frames 3 --data-dir " + folders.data.string() +
+                             " --config-dir " + folders.config.string();
     ASSERT_EQ(RunGame("env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8", dirs), 0);
     ASSERT_TRUE(SaveSystem::LoadInt("Language"));
     EXPECT_EQ(SaveSystem::LoadInt("Language")->x0fj3c2, 6);

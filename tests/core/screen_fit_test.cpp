@@ -19,9 +19,9 @@ TEST(CameraResolution, ViewportCases) {
         float w, h;
         Rect expected;
     } cases[] = {
-        {1080, 1920, {0, 0.05f, 1, 0.9f}},              // 9 : 16, bands above and below
-        {1536, 2048, {1.0f / 12, 0, 5.0f / 6, 1}},      // 3 : 4, bands left and right
-        {1000, 1600, {0, 0, 1, 1}},                     // exactly 10 : 16
+        {1080, 1920, {0, 0.05f, 1, 0.9f}},          // 9 : 16, bands above and below
+        {1536, 2048, {1.0f / 12, 0, 5.0f / 6, 1}},  // 3 : 4, bands left and right
+        {1000, 1600, {0, 0, 1, 1}},                 // exactly 10 : 16
     };
     for (const Case& c : cases) {
         const Rect r = CameraResolution::FitViewport(c.w, c.h, {0, 0, 1, 1});

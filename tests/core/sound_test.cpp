@@ -34,10 +34,13 @@ struct Sound {
         Node& hubNode = scene.Root().AddChild("GameController");
         hub = &hubNode.AddComponent<GameController>();
         ObjectPooler& pooler = hubNode.AddComponent<ObjectPooler>();
-        if (poolSize > 0) pooler.pools.push_back({"sfx", [](Node& n) { n.AddComponent<AudioSource>(); }, poolSize});
+        if (poolSize > 0)
+            pooler.pools.push_back(
+                {"sfx", [](Node& n) { n.AddComponent<AudioSource>(); }, poolSize});
         hub->objectPooler = &pooler;
         dc = &hubNode.AddChild("DataController").AddComponent<DataController>();
-        for (const char* name : {"bgm", "toggle", "confirm", "cancel", "x", "o", "long", "cat1", "cat2"}) {
+        for (const char* name :
+             {"bgm", "toggle", "confirm", "cancel", "x", "o", "long", "cat1", "cat2"}) {
             clips[name].name = name;
         }
         clips["long"].lengthSeconds = 2.5f;
@@ -184,7 +187,8 @@ TEST(Sound, OneOfAnArrayIsDrawnByTheRandomSource) {
 TEST(Sound, GoHomeFiresFirstThenPlaysCancel) {
     Sound s;
     std::vector<std::string> order;
-    s.hub->onGetHome.Subscribe([&] { order.push_back("home:" + std::to_string(s.audio->PlayedClips().size())); });
+    s.hub->onGetHome.Subscribe(
+        [&] { order.push_back("home:" + std::to_string(s.audio->PlayedClips().size())); });
     s.hub->GoHome();
     EXPECT_EQ(order, (std::vector<std::string>{"home:0"}));
     EXPECT_EQ(s.audio->PlayedClips(), (std::vector<std::string>{"cancel"}));

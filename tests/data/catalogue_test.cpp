@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "data/DataBringer.h"
-#include "data/SaveSystem.h"
 #include "data/DataController.h"
+#include "data/SaveSystem.h"
 #include "platform/Node.h"
 #include "platform/Scene.h"
 #include "quiz/InGameController.h"
@@ -59,7 +59,8 @@ TEST(Catalogue, SectionTextCases) {
         {"empty", "", 0},
     };
     std::vector<StageBaseData> sections;
-    for (const Case& c : cases) sections.push_back({std::string("S") + c.what[0] + "x", {}, c.text});
+    for (const Case& c : cases)
+        sections.push_back({std::string("S") + c.what[0] + "x", {}, c.text});
     Built built(sections);
     ASSERT_EQ(built.records->stageDatas.size(), std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -67,15 +68,18 @@ TEST(Catalogue, SectionTextCases) {
         EXPECT_EQ(s.stages.size(), cases[i].stages) << cases[i].what;
         EXPECT_EQ(s.sectionName, sections[i].dataName);
         EXPECT_EQ(s.boardID, static_cast<int>(i));
-        for (size_t st = 0; st < s.stages.size(); ++st) EXPECT_EQ(s.stages[st].stageNumber, static_cast<int>(st));
+        for (size_t st = 0; st < s.stages.size(); ++st)
+            EXPECT_EQ(s.stages[st].stageNumber, static_cast<int>(st));
     }
-    EXPECT_EQ(built.records->GetAllSectionName().size(), std::size(cases)) << "empty sections are listed";
+    EXPECT_EQ(built.records->GetAllSectionName().size(), std::size(cases))
+        << "empty sections are listed";
 }
 
 TEST(Catalogue, FieldsClipsAndColours) {
     test::TempFolders folders;
     std::vector<StageBaseData> sections;
-    for (int i = 0; i < 10; ++i) sections.push_back({"Sec" + std::string(1, char('A' + i)), {}, Lines(8)});
+    for (int i = 0; i < 10; ++i)
+        sections.push_back({"Sec" + std::string(1, char('A' + i)), {}, Lines(8)});
     // Section 0: twelve fields on line 1, a carriage return on line 2, six clips for eight lines.
     sections[0].data = Line(0) + "\n" + Line(1, ",extra") + "\n" + Line(2) + "\r\n" + Line(3);
     for (int i = 4; i < 8; ++i) sections[0].data += "\n" + Line(i);

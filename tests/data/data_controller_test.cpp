@@ -31,7 +31,7 @@ struct Records {
 };
 
 class DataControllerTest : public ::testing::Test {
-protected:
+  protected:
     test::TempFolders folders;
 };
 
@@ -56,19 +56,28 @@ TEST_F(DataControllerTest, FirstLaunchDefaults) {
 }
 
 TEST_F(DataControllerTest, DeviceLanguageTable) {
-    const std::pair<const char*, int> cases[] = {
-        {"en", 1}, {"ja", 2}, {"hi", 3}, {"fa", 4}, {"zh", 5}, {"de", 6},
-        {"es", 7}, {"fr", 8}, {"pt", 9}, {"ko", 1}, {"it", 1}, {"ru", 1}};
+    const std::pair<const char*, int> cases[] = {{"en", 1}, {"ja", 2}, {"hi", 3}, {"fa", 4},
+                                                 {"zh", 5}, {"de", 6}, {"es", 7}, {"fr", 8},
+                                                 {"pt", 9}, {"ko", 1}, {"it", 1}, {"ru", 1}};
     for (const auto& [code, number] : cases) EXPECT_EQ(LanguageNumberForCode(code), number) << code;
 }
 
 TEST_F(DataControllerTest, ChoosesTheLanguageOnceAndTreatsZeroAsUnchosen) {
     locale::OverrideLanguageCode("zh");
-    { Records r; EXPECT_EQ(r.dc->language, 5); }
+    {
+        Records r;
+        EXPECT_EQ(r.dc->language, 5);
+    }
     locale::OverrideLanguageCode("fr");
-    { Records r; EXPECT_EQ(r.dc->language, 5) << "a stored language is kept"; }
+    {
+        Records r;
+        EXPECT_EQ(r.dc->language, 5) << "a stored language is kept";
+    }
     SaveSystem::SaveInt("Language", 0);
-    { Records r; EXPECT_EQ(r.dc->language, 8) << "0 means not chosen"; }
+    {
+        Records r;
+        EXPECT_EQ(r.dc->language, 8) << "0 means not chosen";
+    }
 }
 
 TEST_F(DataControllerTest, SetLanguageSavesAndUpdatesTheHubAtOnce) {

@@ -15,7 +15,7 @@ namespace ww {
 namespace {
 
 class SaveSystemTest : public ::testing::Test {
-protected:
+  protected:
     test::TempFolders folders;
 };
 
@@ -53,7 +53,8 @@ TEST_F(SaveSystemTest, KeysDifferingInCaseAreDifferentFiles) {
 TEST_F(SaveSystemTest, AShorterValueReplacesTheWholeFile) {
     SaveSystem::SaveString("k", std::string(500, 'x'));
     SaveSystem::SaveString("k", "y");
-    EXPECT_EQ(std::filesystem::file_size(SaveSystem::PathOf("k")), records::EncodeString("y").size());
+    EXPECT_EQ(std::filesystem::file_size(SaveSystem::PathOf("k")),
+              records::EncodeString("y").size());
     EXPECT_EQ(SaveSystem::LoadString("k").value_or(""), "y");
 }
 
@@ -65,7 +66,9 @@ TEST_F(SaveSystemTest, IntFileNamesOurLibraryAndAnyLibraryLoads) {
     ASSERT_TRUE(record);
     EXPECT_EQ(record->libraryName, SaveSystem::kLibraryName);
 
-    const auto foreign = records::EncodeInt32Class("Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null", "FVG3", "x0fj3c2", 42);
+    const auto foreign = records::EncodeInt32Class(
+        "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null", "FVG3", "x0fj3c2",
+        42);
     ASSERT_TRUE(storage::WriteFileAtomic(SaveSystem::PathOf("other"), foreign));
     EXPECT_EQ(SaveSystem::LoadInt("other")->x0fj3c2, 42);
     // The same shape under another class name is not our int.
@@ -76,7 +79,8 @@ TEST_F(SaveSystemTest, IntFileNamesOurLibraryAndAnyLibraryLoads) {
 
 TEST_F(SaveSystemTest, DamagedFilesLoadAsNothing) {
     const auto path = SaveSystem::PathOf("k");
-    for (const std::string& content : {std::string(), std::string("\x00\x01", 2), std::string(300, '\xFF')}) {
+    for (const std::string& content :
+         {std::string(), std::string("\x00\x01", 2), std::string(300, '\xFF')}) {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
         EXPECT_FALSE(SaveSystem::LoadInt("k"));
         EXPECT_FALSE(SaveSystem::LoadString("k"));

@@ -48,10 +48,14 @@ struct Progress {
 };
 
 TEST(StageProgress, GradeTables) {
-    const std::pair<int, int> quiz[] = {{-1, 0}, {0, 0}, {1, 1}, {4, 1}, {5, 2}, {7, 2}, {8, 3}, {9, 3}};
-    for (auto [count, grade] : quiz) EXPECT_EQ(DataController::GetResultToGrade(count), grade) << count;
-    const std::pair<int, int> mini[] = {{0, 0}, {9, 0}, {10, 1}, {14, 1}, {15, 2}, {19, 2}, {20, 3}};
-    for (auto [count, grade] : mini) EXPECT_EQ(DataController::GetResultToGradeForMinigame(count), grade) << count;
+    const std::pair<int, int> quiz[] = {{-1, 0}, {0, 0}, {1, 1}, {4, 1},
+                                        {5, 2},  {7, 2}, {8, 3}, {9, 3}};
+    for (auto [count, grade] : quiz)
+        EXPECT_EQ(DataController::GetResultToGrade(count), grade) << count;
+    const std::pair<int, int> mini[] = {{0, 0},  {9, 0},  {10, 1}, {14, 1},
+                                        {15, 2}, {19, 2}, {20, 3}};
+    for (auto [count, grade] : mini)
+        EXPECT_EQ(DataController::GetResultToGradeForMinigame(count), grade) << count;
 }
 
 TEST(StageProgress, AGradeNeverGoesDownAndAnEqualOneWritesNothing) {

@@ -12,14 +12,16 @@ Bytes Concat(std::initializer_list<Bytes> parts) {
     for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
     return all;
 }
-Bytes Text(std::string_view s) { return Bytes(s.begin(), s.end()); }
+Bytes Text(std::string_view s) {
+    return Bytes(s.begin(), s.end());
+}
 Bytes Le32(std::int32_t v) {
     const auto u = static_cast<std::uint32_t>(v);
     return {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(u >> 8),
             static_cast<std::uint8_t>(u >> 16), static_cast<std::uint8_t>(u >> 24)};
 }
-const Bytes kHeader = {0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF,
-                       0xFF, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+const Bytes kHeader = {0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF,
+                       0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
 
 TEST(RecordCodec, StringOf18961IsTheKnown29Bytes) {
     const Bytes expected = {0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x01,
@@ -30,14 +32,40 @@ TEST(RecordCodec, StringOf18961IsTheKnown29Bytes) {
 
 TEST(RecordCodec, IntAndBoolClassesByteForByte) {
     const std::string lib = "Lib, Version=1.0.0.0";
-    const Bytes intFile = Concat({kHeader, {0x0C}, Le32(2), {static_cast<std::uint8_t>(lib.size())},
-                                  Text(lib), {0x05}, Le32(1), {0x04}, Text("FVG3"), Le32(1),
-                                  {0x07}, Text("x0fj3c2"), {0x00, 0x08}, Le32(2), Le32(-7), {0x0B}});
+    const Bytes intFile = Concat({kHeader,
+                                  {0x0C},
+                                  Le32(2),
+                                  {static_cast<std::uint8_t>(lib.size())},
+                                  Text(lib),
+                                  {0x05},
+                                  Le32(1),
+                                  {0x04},
+                                  Text("FVG3"),
+                                  Le32(1),
+                                  {0x07},
+                                  Text("x0fj3c2"),
+                                  {0x00, 0x08},
+                                  Le32(2),
+                                  Le32(-7),
+                                  {0x0B}});
     EXPECT_EQ(EncodeInt32Class(lib, "FVG3", "x0fj3c2", -7), intFile);
 
-    const Bytes boolFile = Concat({kHeader, {0x0C}, Le32(2), {static_cast<std::uint8_t>(lib.size())},
-                                   Text(lib), {0x05}, Le32(1), {0x04}, Text("F9XJ"), Le32(1),
-                                   {0x07}, Text("d09kjig"), {0x00, 0x01}, Le32(2), {0x01}, {0x0B}});
+    const Bytes boolFile = Concat({kHeader,
+                                   {0x0C},
+                                   Le32(2),
+                                   {static_cast<std::uint8_t>(lib.size())},
+                                   Text(lib),
+                                   {0x05},
+                                   Le32(1),
+                                   {0x04},
+                                   Text("F9XJ"),
+                                   Le32(1),
+                                   {0x07},
+                                   Text("d09kjig"),
+                                   {0x00, 0x01},
+                                   Le32(2),
+                                   {0x01},
+                                   {0x0B}});
     EXPECT_EQ(EncodeBoolClass(lib, "F9XJ", "d09kjig", true), boolFile);
 }
 
@@ -106,7 +134,8 @@ TEST(RecordCodec, RandomBytesNeverDecodeOrCrash) {
 }
 
 TEST(RecordCodec, HugeDeclaredLengthIsRejectedWithoutAllocating) {
-    Bytes bytes = Concat({kHeader, {0x06}, Le32(1), {0xFF, 0xFF, 0xFF, 0xFF, 0x07}, Text("ab"), {0x0B}});
+    Bytes bytes =
+        Concat({kHeader, {0x06}, Le32(1), {0xFF, 0xFF, 0xFF, 0xFF, 0x07}, Text("ab"), {0x0B}});
     EXPECT_FALSE(Decode(bytes));
 }
 

@@ -13,7 +13,7 @@ namespace {
 std::vector<std::string> gLog;
 
 class Recorder : public Component {
-public:
+  public:
     explicit Recorder(std::string name, int priority = start_priority::kDefault)
         : name_(std::move(name)), priority_(priority) {}
     int StartPriority() const override { return priority_; }
@@ -26,7 +26,7 @@ public:
     }
     bool hideOnStart = false;
 
-private:
+  private:
     std::string name_;
     int priority_;
 };

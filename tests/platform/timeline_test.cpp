@@ -9,7 +9,7 @@ namespace ww {
 namespace {
 
 class Probe : public Component {
-public:
+  public:
     std::vector<double> marks;
 };
 

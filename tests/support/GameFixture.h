@@ -21,7 +21,7 @@ namespace ww::test {
 // The real scene, built headless from the game's content: silent audio that records what it
 // plays, a manual clock, a temporary data folder.
 class Game {
-public:
+  public:
     explicit Game(const TempFolders& folders, const std::string& languageCode = "en") {
         (void)folders;
         locale::OverrideLanguageCode(languageCode);

@@ -17,7 +17,7 @@ namespace ww::test {
 
 // A fresh data and config folder per test, captured log lines, no scripted randomness.
 class TempFolders {
-public:
+  public:
     TempFolders() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "ww";

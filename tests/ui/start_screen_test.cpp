@@ -9,7 +9,7 @@ namespace ww {
 namespace {
 
 class StartScreen : public ::testing::Test {
-protected:
+  protected:
     test::TempFolders folders;
 };
 
@@ -57,7 +57,8 @@ TEST_F(StartScreen, ALanguageOutsideTheTableKeepsTheSceneTexts) {
     SaveSystem::SaveInt("Language", 12);
     test::Game game(folders);
     EXPECT_EQ(game.hub->lang, 12);
-    EXPECT_EQ(game.At("Canvas/StartPanel/LoadingText").GetComponent<Label>()->text, "Getting ready");
+    EXPECT_EQ(game.At("Canvas/StartPanel/LoadingText").GetComponent<Label>()->text,
+              "Getting ready");
     game.Run(2.1f);
     // Not English, so the prompt is the lookup of TOUCH; outside 1..9 the lookup gives the key.
     EXPECT_EQ(game.At("Canvas/StartPanel/LoadingText").GetComponent<Label>()->text, "TOUCH");
@@ -85,26 +86,86 @@ TEST_F(StartScreen, NavigatorOperations) {
         std::vector<std::string> sounds;
     };
     const std::vector<Case> cases = {
-        {"OpenSectionPanel", [&] { nav.OpenSectionPanel("Fruits"); }, {"SectionPanel", "LobbyPanel"}, {}, {"confirm"}},
+        {"OpenSectionPanel",
+         [&] { nav.OpenSectionPanel("Fruits"); },
+         {"SectionPanel", "LobbyPanel"},
+         {},
+         {"confirm"}},
         {"OpenAllStudyPanel", [&] { nav.OpenAllStudyPanel(); }, {"AllStudyPanel"}, {}, {"confirm"}},
-        {"CloseAllStudyPanel", [&] { nav.CloseAllStudyPanel(); }, {}, {"AllStudyPanel"}, {"cancel"}},
-        {"OpenStudyPanel", [&] { nav.OpenStudyPanel(); }, {"StudyPanel"}, {"SectionPanel", "LobbyPanel"}, {"confirm"}},
-        {"CloseStudyPanel", [&] { nav.CloseStudyPanel(); }, {"SectionPanel", "LobbyPanel"}, {"StudyPanel"}, {"cancel"}},
-        {"CloseSectionPanel", [&] { nav.CloseSectionPanel(); }, {"LobbyPanel"}, {"SectionPanel"}, {"cancel"}},
-        {"OpenHousePanel", [&] { nav.OpenHousePanel(); }, {"HousePanel", "LobbyPanel"}, {}, {"confirm"}},
+        {"CloseAllStudyPanel",
+         [&] { nav.CloseAllStudyPanel(); },
+         {},
+         {"AllStudyPanel"},
+         {"cancel"}},
+        {"OpenStudyPanel",
+         [&] { nav.OpenStudyPanel(); },
+         {"StudyPanel"},
+         {"SectionPanel", "LobbyPanel"},
+         {"confirm"}},
+        {"CloseStudyPanel",
+         [&] { nav.CloseStudyPanel(); },
+         {"SectionPanel", "LobbyPanel"},
+         {"StudyPanel"},
+         {"cancel"}},
+        {"CloseSectionPanel",
+         [&] { nav.CloseSectionPanel(); },
+         {"LobbyPanel"},
+         {"SectionPanel"},
+         {"cancel"}},
+        {"OpenHousePanel",
+         [&] { nav.OpenHousePanel(); },
+         {"HousePanel", "LobbyPanel"},
+         {},
+         {"confirm"}},
         {"CloseHousePanel", [&] { nav.CloseHousePanel(); }, {}, {"HousePanel"}, {"cancel"}},
-        {"OpenArchivementPanel", [&] { nav.OpenArchivementPanel(); }, {"ArchivementPanel", "LobbyPanel"}, {}, {"confirm"}},
-        {"CloseArchivementPanel", [&] { nav.CloseArchivementPanel(); }, {}, {"ArchivementPanel"}, {"cancel"}},
-        {"OpenOptionPanel", [&] { nav.OpenOptionPanel(); }, {"OptionPanel"}, {"LobbyPanel"}, {"confirm"}},
-        {"CloseOptionPanel", [&] { nav.CloseOptionPanel(); }, {"LobbyPanel"}, {"OptionPanel"}, {"cancel"}},
+        {"OpenArchivementPanel",
+         [&] { nav.OpenArchivementPanel(); },
+         {"ArchivementPanel", "LobbyPanel"},
+         {},
+         {"confirm"}},
+        {"CloseArchivementPanel",
+         [&] { nav.CloseArchivementPanel(); },
+         {},
+         {"ArchivementPanel"},
+         {"cancel"}},
+        {"OpenOptionPanel",
+         [&] { nav.OpenOptionPanel(); },
+         {"OptionPanel"},
+         {"LobbyPanel"},
+         {"confirm"}},
+        {"CloseOptionPanel",
+         [&] { nav.CloseOptionPanel(); },
+         {"LobbyPanel"},
+         {"OptionPanel"},
+         {"cancel"}},
         {"OpenInfoPanel", [&] { nav.OpenInfoPanel(); }, {"InfoPanel"}, {"LobbyPanel"}, {"confirm"}},
-        {"CloseInfoPanel", [&] { nav.CloseInfoPanel(); }, {"LobbyPanel"}, {"InfoPanel"}, {"cancel"}},
-        {"OpenMiniGamePanel", [&] { nav.OpenMiniGamePanel(); }, {"MiniGamePanel"}, {"LobbyPanel"}, {"confirm"}},
-        {"CloseMiniGamePanel", [&] { nav.CloseMiniGamePanel(); }, {"LobbyPanel"}, {"MiniGamePanel"}, {"cancel"}},
+        {"CloseInfoPanel",
+         [&] { nav.CloseInfoPanel(); },
+         {"LobbyPanel"},
+         {"InfoPanel"},
+         {"cancel"}},
+        {"OpenMiniGamePanel",
+         [&] { nav.OpenMiniGamePanel(); },
+         {"MiniGamePanel"},
+         {"LobbyPanel"},
+         {"confirm"}},
+        {"CloseMiniGamePanel",
+         [&] { nav.CloseMiniGamePanel(); },
+         {"LobbyPanel"},
+         {"MiniGamePanel"},
+         {"cancel"}},
         {"OpenStage", [&] { nav.OpenStage(); }, {"IngamePanel"}, {"StudyPanel"}, {"start"}},
         {"OpenBridgePanel", [&] { nav.OpenBridgePanel(); }, {"BridgePanel"}, {}, {}},
-        {"OpenTicketCheckPanel", [&] { nav.OpenTicketCheckPanel(); }, {"TicketUsePanel"}, {}, {"confirm"}},
-        {"CloseTicketCheckPanel", [&] { nav.CloseTicketCheckPanel(); }, {}, {"TicketUsePanel"}, {"cancel"}},
+        {"OpenTicketCheckPanel",
+         [&] { nav.OpenTicketCheckPanel(); },
+         {"TicketUsePanel"},
+         {},
+         {"confirm"}},
+        {"CloseTicketCheckPanel",
+         [&] { nav.CloseTicketCheckPanel(); },
+         {},
+         {"TicketUsePanel"},
+         {"cancel"}},
         {"CloseBridgePanel", [&] { nav.CloseBridgePanel(); }, {}, {"BridgePanel"}, {}},
         {"CloseStage", [&] { nav.CloseStage(); }, {}, {"IngamePanel"}, {}},
         {"CloseLobbyPanel", [&] { nav.CloseLobbyPanel(); }, {}, {"LobbyPanel"}, {}},
@@ -113,8 +174,10 @@ TEST_F(StartScreen, NavigatorOperations) {
     for (const Case& c : cases) {
         game.audio->ClearEntries();
         c.run();
-        for (const char* panel : c.shown) EXPECT_TRUE(game.Shown(std::string("Canvas/") + panel)) << c.name << " " << panel;
-        for (const char* panel : c.hidden) EXPECT_FALSE(game.Shown(std::string("Canvas/") + panel)) << c.name << " " << panel;
+        for (const char* panel : c.shown)
+            EXPECT_TRUE(game.Shown(std::string("Canvas/") + panel)) << c.name << " " << panel;
+        for (const char* panel : c.hidden)
+            EXPECT_FALSE(game.Shown(std::string("Canvas/") + panel)) << c.name << " " << panel;
         EXPECT_EQ(game.Played(), c.sounds) << c.name;
     }
     EXPECT_EQ(game.records->currentSectionName, "Fruits");
