@@ -90,6 +90,22 @@ WordCard AddWordCard(Node& parent, const std::string& name, float x, float y, co
 
 }  // namespace
 
+// A study list entry on a word card: the slot, its texts and its sound button.
+template <class Slot>
+Slot& AddWordSlot(const WordCard& card, const GameContent& content) {
+    Slot& slot = card.node->AddComponent<Slot>();
+    slot.kwordText = card.korean;
+    slot.phonixText = card.romanization;
+    slot.userText = card.translation;
+    slot.soundButton = card.sound;
+    slot.soundImg = card.soundIcon;
+    slot.disableColor = kPlaying;
+    slot.wordImg = card.picture;
+    slot.pictures = &content.pictures;
+    card.sound->AddListener([s = &slot] { s->PlayPhonix(); });
+    return slot;
+}
+
 Node& BuildAllStudyPanel(SceneContext& context) {
     DataController& records = *context.records;
     UIManager* nav = context.navigator;
@@ -120,16 +136,7 @@ Node& BuildAllStudyPanel(SceneContext& context) {
     for (size_t i = 0; i < entries; ++i) {
         WordCard card = AddWordCard(contents, "Word" + std::to_string(i), 500,
                                     24 + layout.height / 2 + pitch * static_cast<float>(i), layout);
-        AllStudySlotUI& slot = card.node->AddComponent<AllStudySlotUI>();
-        slot.kwordText = card.korean;
-        slot.phonixText = card.romanization;
-        slot.userText = card.translation;
-        slot.soundButton = card.sound;
-        slot.soundImg = card.soundIcon;
-        slot.disableColor = kPlaying;
-        slot.wordImg = card.picture;
-        slot.pictures = &content.pictures;
-        card.sound->AddListener([s = &slot] { s->PlayPhonix(); });
+        AddWordSlot<AllStudySlotUI>(card, content);
     }
 
     // The header lies over the list, so words scrolled past the top go under it.
@@ -193,16 +200,7 @@ Node& BuildStudyPanel(SceneContext& context) {
     for (int i = 0; i < 4; ++i) {
         WordCard card = AddWordCard(words, "Word" + std::to_string(i), 500,
                                     layout.height / 2 + static_cast<float>(i) * 222, layout);
-        StudySlot& slot = card.node->AddComponent<StudySlot>();
-        slot.kwordText = card.korean;
-        slot.phonixText = card.romanization;
-        slot.userText = card.translation;
-        slot.soundButton = card.sound;
-        slot.soundImg = card.soundIcon;
-        slot.disableColor = kPlaying;
-        slot.wordImg = card.picture;
-        slot.pictures = &content.pictures;
-        card.sound->AddListener([s = &slot] { s->PlayPhonix(); });
+        AddWordSlot<StudySlot>(card, content);
     }
 
     // A cat keeps the player company beside the way into the quiz.
