@@ -128,22 +128,24 @@ bool BuildGameScene(Scene& scene, const SceneSettings& settings, std::string* er
     navigator.sectionPanel = &BuildSectionPanel(context);
     navigator.allStudyPanel = &BuildAllStudyPanel(context);
     navigator.studyPanel = &BuildStudyPanel(context);
-    navigator.ingamePanel =
-        &BuildComingSoonPanel(context, "IngamePanel", "Quiz", "✏️", [&hub] { hub.EndGame(); });
-    navigator.bridgePanel =
-        &BuildComingSoonPanel(context, "BridgePanel", "Results", "⭐", [&hub] { hub.GoHome(); });
-    navigator.ticketUsePanel = &BuildComingSoonPanel(context, "TicketUsePanel", "Unlock", "🔒",
+    navigator.ingamePanel = &BuildComingSoonPanel(context, "IngamePanel", "PLAY", "PLAY", "✏️",
+                                                  [&hub] { hub.EndGame(); });
+    navigator.bridgePanel = &BuildComingSoonPanel(context, "BridgePanel", "Correct answers",
+                                                  "Correct answers", "⭐", [&hub] { hub.GoHome(); });
+    navigator.ticketUsePanel = &BuildComingSoonPanel(context, "TicketUsePanel", "NEXT", "NEXT", "🔒",
                                                      [nav] { nav->CloseTicketCheckPanel(); });
-    navigator.miniGamePanel = &BuildComingSoonPanel(context, "MiniGamePanel", "Mini Game", "🎧",
-                                                    [nav] { nav->CloseMiniGamePanel(); });
-    navigator.optionPanel = &BuildComingSoonPanel(context, "OptionPanel", "Options", "⚙️",
-                                                  [nav] { nav->CloseOptionPanel(); });
-    navigator.infoPanel =
-        &BuildComingSoonPanel(context, "InfoPanel", "Fish", "🐟", [nav] { nav->CloseInfoPanel(); });
-    navigator.housePanel = &BuildComingSoonPanel(context, "HousePanel", "Cat House", "🏠",
+    navigator.miniGamePanel =
+        &BuildComingSoonPanel(context, "MiniGamePanel", "MINI GAME", "MINI GAME", "🎧",
+                              [nav] { nav->CloseMiniGamePanel(); });
+    navigator.optionPanel = &BuildComingSoonPanel(context, "OptionPanel", "OPTIONS", "OPTIONS",
+                                                  "⚙️", [nav] { nav->CloseOptionPanel(); });
+    navigator.infoPanel = &BuildComingSoonPanel(context, "InfoPanel", "STORE", "STORE", "🐟",
+                                                [nav] { nav->CloseInfoPanel(); });
+    navigator.housePanel = &BuildComingSoonPanel(context, "HousePanel", "HOUSE", "SKIN SHOP", "🏠",
                                                  [nav] { nav->CloseHousePanel(); });
-    navigator.archivementPanel = &BuildComingSoonPanel(
-        context, "ArchivementPanel", "Achievements", "🏆", [nav] { nav->CloseArchivementPanel(); });
+    navigator.archivementPanel =
+        &BuildComingSoonPanel(context, "ArchivementPanel", "ACHIEVEMENT", "ACHIEVEMENT", "🏆",
+                              [nav] { nav->CloseArchivementPanel(); });
     BuildStartPanel(context);
     BuildFadePanel(context);
     return true;

@@ -14,6 +14,7 @@ class GameController;
 class DataController;
 class UIManager;
 class Node;
+class Label;
 
 // Owns what the scene's components point at for the whole run: the content and the figures.
 class ContentHolder : public Component {
@@ -36,11 +37,17 @@ struct SceneContext {
     const FigureAsset* Figure(const std::string& name) const;
 };
 
-// A screen that later work fills: it hides itself at start-up like every panel.
+// A screen that later work fills: it hides itself at start-up like every panel and shows its
+// title and close caption in the player's language (the English text for language 1).
 class ComingSoonPanel : public Component {
   public:
     bool isFirst = true;
+    std::string titleKey;
+    std::string englishTitle;
+    Label* title = nullptr;
+    Label* closeCaption = nullptr;
     void Start() override;
+    void OnEnable() override;
 };
 
 // Builders of the screens, each adding its panel under the canvas.
@@ -54,7 +61,9 @@ Node& BuildStudyPanel(SceneContext& context);
 // The number of stages of the content's largest section: the stage list and the whole-section
 // list hold enough entries for it.
 size_t LargestSectionStageCount(const GameContent& content);
-Node& BuildComingSoonPanel(SceneContext& context, const std::string& name, const std::string& title,
+// `titleKey` is looked up in the translation table; `englishTitle` is shown in English.
+Node& BuildComingSoonPanel(SceneContext& context, const std::string& name,
+                           const std::string& titleKey, const std::string& englishTitle,
                            const std::string& emoji, std::function<void()> onClose);
 
 }  // namespace ww

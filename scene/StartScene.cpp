@@ -1,5 +1,7 @@
 #include "core/FadeController.h"
+#include "core/GameController.h"
 #include "core/LoadingCatController.h"
+#include "core/NameManager.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "scene/Builder.h"
@@ -19,6 +21,14 @@ const FigureAsset* SceneContext::Figure(const std::string& name) const {
 void ComingSoonPanel::Start() {
     isFirst = false;
     node().SetActive(false);
+}
+
+void ComingSoonPanel::OnEnable() {
+    const GameController* hub = GameController::instance;
+    if (isFirst || !hub || !hub->nameManager) return;
+    if (title)
+        title->text = hub->lang == 1 ? englishTitle : hub->nameManager->FindNameData(titleKey);
+    if (closeCaption) closeCaption->text = hub->nameManager->FindNameData("CLOSE");
 }
 
 Node& BuildStartPanel(SceneContext& context) {
@@ -73,17 +83,23 @@ Node& BuildFadePanel(SceneContext& context) {
     return panel;
 }
 
-Node& BuildComingSoonPanel(SceneContext& context, const std::string& name, const std::string& title,
+Node& BuildComingSoonPanel(SceneContext& context, const std::string& name,
+                           const std::string& titleKey, const std::string& englishTitle,
                            const std::string& emoji, std::function<void()> onClose) {
     Node& panel = AddFill(*context.canvas, name);
     AddPicture(panel, RoundBox(name + "-bg", palette::kCream, palette::kPeach, 0.0f));
-    AddText(panel, "Title", title, 72, palette::kCoralDark, 500, 200, 860, 120, true);
+    Label& title =
+        AddText(panel, "Title", englishTitle, 72, palette::kCoralDark, 500, 200, 860, 120, true);
     Node& icon = AddBox(panel, "Icon", 500, 700, 360, 360);
     AddPicture(icon, Sprite::Emoji(emoji));
     AddText(panel, "Soon", "🐾 🐾 🐾", 60, palette::kInkSoft, 500, 1000, 800, 100);
-    AddButton(panel, "CloseButton", 500, 1380, 420, 130, palette::kCoral, "OK", 56,
-              std::move(onClose));
-    panel.AddComponent<ComingSoonPanel>();
+    ButtonParts close = AddButton(panel, "CloseButton", 500, 1380, 420, 130, palette::kCoral,
+                                  "CLOSE", 52, std::move(onClose));
+    ComingSoonPanel& soon = panel.AddComponent<ComingSoonPanel>();
+    soon.titleKey = titleKey;
+    soon.englishTitle = englishTitle;
+    soon.title = &title;
+    soon.closeCaption = close.label;
     return panel;
 }
 
