@@ -30,6 +30,15 @@ void Take(const Component* component, const T*& slot) {
     if (slot == nullptr) slot = dynamic_cast<const T*>(component);
 }
 
+bool Contains(const Rect& outer, const Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
+           outer.y + outer.h >= inner.y + inner.h;
+}
+
+// A child that paints an opaque, square-cornered box over all of `area` hides everything drawn
+// before it there: a full-screen panel over the lobby, for instance.
+bool HidesWhatLiesBeneath(const Node& child, const Rect& childRect, const Rect& area);
+
 Look LookOf(const Node& node) {
     Look look;
     for (const auto& owned : node.Components()) {
@@ -60,6 +69,17 @@ Rect FitAspect(const Rect& rect, int width, int height) {
     }
     const float h = rect.w / aspect;
     return {rect.x, rect.y + (rect.h - h) / 2.0f, rect.w, h};
+}
+
+bool HidesWhatLiesBeneath(const Node& child, const Rect& childRect, const Rect& area) {
+    if (!Contains(childRect, area)) return false;
+    const Look look = LookOf(child);
+    if (look.picture == nullptr) return false;
+    if (look.group != nullptr && look.group->alpha < 1.0f) return false;
+    if (look.trigger != nullptr && look.trigger->IsPlaying()) return false;
+    const Sprite& sprite = look.picture->sprite;
+    return sprite.kind == Sprite::Kind::RoundBox && sprite.cornerRadius <= 0.0f &&
+           sprite.fill.a >= 1.0f && sprite.fillBottom.a >= 1.0f && look.picture->color.a >= 1.0f;
 }
 
 }  // namespace
@@ -169,8 +189,20 @@ void CanvasRenderer::DrawNode(const Node& node, const Placement& placement, floa
 
     const bool clipped = look.scroll != nullptr;
     if (!clipped || painter_.PushClip(placement.rect)) {
-        for (const auto& child : node.Children()) {
-            if (child->ActiveSelf()) DrawNode(*child, Place(*child, &placement, &node), alpha);
+        const auto& children = node.Children();
+        // Start at the last child that hides the others completely.
+        size_t first = 0;
+        for (size_t i = children.size(); i-- > 0;) {
+            const Node& child = *children[i];
+            if (child.ActiveSelf() &&
+                HidesWhatLiesBeneath(child, Place(child, &placement, &node).rect, placement.rect)) {
+                first = i;
+                break;
+            }
+        }
+        for (size_t i = first; i < children.size(); ++i) {
+            const Node& child = *children[i];
+            if (child.ActiveSelf()) DrawNode(child, Place(child, &placement, &node), alpha);
         }
         if (clipped) painter_.PopClip();
     }

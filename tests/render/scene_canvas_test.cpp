@@ -403,3 +403,29 @@ TEST(SpriteCacheBuckets, RoundUpByAtMostAStep) {
 
 }  // namespace
 }  // namespace ww::render
+
+namespace ww::render {
+namespace {
+
+// A full-screen opaque panel hides what lies beneath it: those nodes are not drawn at all,
+// while a panel with round corners or some transparency lets them through.
+TEST_F(CanvasTest, AnOpaqueFullPanelHidesWhatLiesBeneath) {
+    Node& canvas = Place(scene_.Root(), "Canvas", {0, 0, 1000, 1600});
+    Node& below = Place(canvas, "Below", {100, 100, 300, 300});
+    Picture& belowPicture = Paint(below, Color::Hex(0xFF0000));
+    belowPicture.sprite = Sprite::Box("beneath", Color::Hex(0xFF0000), 30.0f);
+    Node& panel = Place(canvas, "Panel", {0, 0, 1000, 1600});
+    Picture& cover = Paint(panel, Color::Hex(0x00FF00));
+    Draw();
+    EXPECT_EQ(CanvasPixel(250, 250).g, 255);
+    const size_t hidden = display_->Canvas().Sprites().Count();
+
+    cover.color.a = 0.5f;  // see-through: what lies beneath is drawn again
+    display_->Canvas().ClearCaches();
+    Draw();
+    EXPECT_GT(display_->Canvas().Sprites().Count(), hidden);
+    EXPECT_GT(CanvasPixel(250, 250).r, 100);
+}
+
+}  // namespace
+}  // namespace ww::render
