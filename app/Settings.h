@@ -10,7 +10,7 @@ namespace ww {
 // (lines "store-url=..." and "clock-url=..."), and the command line overrides them.
 struct Settings {
     std::string storeUrl;
-    std::string clockUrl = "https://www.google.com";
+    std::string clockUrl;  // any web server whose responses carry a "date" header
 };
 
 Settings LoadSettings(const Options& options);
