@@ -141,11 +141,14 @@ void CanvasPainter::PopClip() {
 }
 
 void CanvasPainter::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target,
-                         float rotationDegrees, Color tint, float alpha) {
+                         float rotationDegrees, Color tint, float alpha, bool opaque) {
     const Uint8 a = ToByte(tint.a * alpha);
     if (a == 0 || texture == nullptr) return;
     SDL_SetTextureColorMod(texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
     SDL_SetTextureAlphaMod(texture, a);
+    // An opaque texture drawn unrotated at full alpha is a plain copy, much cheaper in software.
+    const bool plain = opaque && a == 255 && rotationDegrees == 0.0f;
+    SDL_SetTextureBlendMode(texture, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (rotationDegrees == 0.0f) {
         SDL_RenderCopyF(renderer_, texture, source, &target);
     } else {
@@ -166,7 +169,7 @@ void CanvasPainter::DrawSpriteScaled(const Sprite& sprite, const Rect& rect, flo
     if (!(target.w > 0.0f && target.h > 0.0f) || !MayShow(target, rotationDegrees)) return;
     const float unit = scaleY_ * CurrentScale() * unitScale;
     const SpriteCache::Texture texture = sprites_.Get(sprite, target.w, target.h, unit);
-    Copy(texture.texture, nullptr, target, rotationDegrees, tint, alpha);
+    Copy(texture.texture, nullptr, target, rotationDegrees, tint, alpha, texture.opaque);
 }
 
 void CanvasPainter::DrawTextBox(std::string_view text, const TextBox& box, const Rect& rect,

@@ -76,7 +76,7 @@ class CanvasPainter : public Painter {
         Vec2 offset{};
     };
     void Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target,
-              float rotationDegrees, Color tint, float alpha);
+              float rotationDegrees, Color tint, float alpha, bool opaque = false);
     void ApplyClip();
 
     SDL_Renderer* renderer_;

@@ -19,6 +19,7 @@ namespace {
 
 // RasterizeShape refuses larger sides; so do we, before asking.
 constexpr int kMaxSidePx = 16384;
+constexpr int kExactFromPx = 256;
 constexpr int kUnitStepsPerOctave = 32;
 // Linear filtering keeps a bitmap clean down to half its size; below that it shimmers.
 constexpr float kSmallestDirectScale = 0.5f;
@@ -46,6 +47,26 @@ std::uint64_t HashKey(std::uint64_t spriteHash, int width, int height, int unitS
     return MixHash(h, static_cast<std::uint64_t>(static_cast<std::int64_t>(unitStep)));
 }
 
+// Every pixel fully covers what lies beneath: such a texture can be copied without blending.
+bool IsOpaque(SDL_Surface& surface) {
+    if (surface.format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_LockSurface(&surface) != 0) {
+        return false;
+    }
+    bool opaque = true;
+    for (int y = 0; y < surface.h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(surface.pixels) + static_cast<size_t>(y) * surface.pitch);
+        for (int x = 0; x < surface.w; ++x) {
+            if ((row[x] >> 24) != 0xFF) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    SDL_UnlockSurface(&surface);
+    return opaque;
+}
+
 std::string SpriteLabel(const Sprite& sprite) {
     return sprite.name.empty() ? sprite.source : sprite.name;
 }
@@ -62,7 +83,9 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, text::TextRenderer& text, std::
 int SpriteCache::SizeBucket(float px) {
     if (!(px > 0.0f)) return 0;
     const int n = static_cast<int>(std::ceil(std::min(px, float{kMaxSidePx})));
-    if (n <= 32) return n;
+    // Small and large sizes are exact. Large sprites (backgrounds, panels) do not animate in
+    // size, and a copy at their own size is much cheaper than a scaled one.
+    if (n <= 32 || n >= kExactFromPx) return n;
     int octave = 0;
     for (int v = n; v > 1; v >>= 1) ++octave;  // floor(log2(n))
     const int step = 1 << (octave - 4);
@@ -101,6 +124,7 @@ const SpriteCache::Entry& SpriteCache::Store(const Sprite& sprite, int width, in
             SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
             entry.width = surface->w;
             entry.height = surface->h;
+            entry.opaque = IsOpaque(*surface);
             entry.bytes = static_cast<std::size_t>(surface->w) * surface->h * 4;
         } else {
             log::Once("cannot make a texture for the sprite " + SpriteLabel(sprite) + ": " +
@@ -170,7 +194,7 @@ SpriteCache::Texture SpriteCache::Get(const Sprite& sprite, float widthPx, float
             static_cast<int>(std::lround(std::log2(ppu) * float{kUnitStepsPerOctave}));
         const std::uint64_t hash = HashKey(HashSprite(sprite), width, height, unitStep);
         if (const Entry* entry = Find(sprite, width, height, unitStep, hash)) {
-            return {entry->texture.get(), entry->width, entry->height};
+            return {entry->texture.get(), entry->width, entry->height, entry->opaque};
         }
         const float unit = std::exp2(static_cast<float>(unitStep) / float{kUnitStepsPerOctave});
         SurfacePtr surface(RasterizeShape(sprite, width, height, unit));
@@ -179,7 +203,7 @@ SpriteCache::Texture SpriteCache::Get(const Sprite& sprite, float widthPx, float
                       std::to_string(width) + " x " + std::to_string(height) + " px");
         }
         const Entry& entry = Store(sprite, width, height, unitStep, hash, surface.get());
-        return {entry.texture.get(), entry.width, entry.height};
+        return {entry.texture.get(), entry.width, entry.height, entry.opaque};
     }
 
     const Texture natural = Natural(sprite);

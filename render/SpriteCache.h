@@ -27,6 +27,7 @@ class SpriteCache {
         SDL_Texture* texture = nullptr;  // nullptr: nothing to draw (or it failed, logged once)
         int width = 0;                   // in pixels
         int height = 0;
+        bool opaque = false;  // every pixel fully opaque: drawn without blending when it can be
     };
 
     SpriteCache(SDL_Renderer* renderer, text::TextRenderer& text, std::size_t capacity = 512,
@@ -64,6 +65,7 @@ class SpriteCache {
         int width = 0;
         int height = 0;
         std::size_t bytes = 0;
+        bool opaque = false;
     };
     using List = std::list<Entry>;
 

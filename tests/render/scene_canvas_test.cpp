@@ -383,7 +383,8 @@ TEST(Offscreen, RefusesAnImpossibleSizeWithAReason) {
     EXPECT_NE(error.find("0 x 100"), std::string::npos) << error;
 }
 
-TEST(SpriteCacheBuckets, RoundUpByAtMostAStep) {
+// Middle sizes round up by at most a sixteenth of an octave; small and large ones are exact.
+TEST(SpriteCacheBuckets, RoundUpByAtMostAStepBetweenSmallAndLarge) {
     struct Case {
         float px;
         int bucket;
@@ -394,8 +395,10 @@ TEST(SpriteCacheBuckets, RoundUpByAtMostAStep) {
                                            {33.0f, 34},
                                            {100.0f, 100},
                                            {101.0f, 104},
-                                           {1000.0f, 1024},
-                                           {1025.0f, 1088},
+                                           {250.0f, 256},
+                                           {300.2f, 301},
+                                           {1000.0f, 1000},
+                                           {1025.0f, 1025},
                                            {1e9f, 16384}}) {
         EXPECT_EQ(SpriteCache::SizeBucket(c.px), c.bucket) << c.px;
     }
