@@ -2,6 +2,9 @@
 // a word in each interface language, Korean, and an emoji. Reported as counters, in MiB.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -11,6 +14,7 @@
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/Scene.h"
+#include "platform/Storage.h"
 #include "render/Display.h"
 #include "scene/GameScene.h"
 
@@ -31,6 +35,11 @@ void BM_ResidentMemoryAllFonts(benchmark::State& state) {
     DataController::ResetInstance();
     input::ClearKeyHandlers();
     audio::SetBackend(std::make_unique<SilentAudioBackend>());
+    // A first launch of its own, away from the player's saves.
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("ww-bench-memory-" + std::to_string(::getpid()));
+    storage::SetDataFolder(folder / "data");
+    storage::SetConfigFolder(folder / "config");
     const double before = ResidentMiB();
     double afterScene = 0.0, afterFonts = 0.0;
     {
@@ -71,6 +80,8 @@ void BM_ResidentMemoryAllFonts(benchmark::State& state) {
     DataController::ResetInstance();
     input::ClearKeyHandlers();
     audio::SetBackend(nullptr);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
 }
 BENCHMARK(BM_ResidentMemoryAllFonts)->Iterations(1)->Unit(benchmark::kMillisecond);
 
