@@ -468,17 +468,27 @@ void CheckSections(const fs::path& assets, const GameContent& content, Catalogue
     }
 }
 
+// A content file's text, with its byte order mark reported; nothing (and `missing` reported)
+// when the file cannot be read.
+std::optional<std::string> ReadContentFile(const fs::path& assets, const std::string& file,
+                                           const std::string& missing, Report& report) {
+    auto text = storage::ReadTextFile(assets / file);
+    if (!text) {
+        report.Add(file, 0, missing);
+        return std::nullopt;
+    }
+    CheckByteOrderMark(*text, file, report);
+    return text;
+}
+
 // ---- Pictures -------------------------------------------------------------------------------
 
 void CheckPictures(const fs::path& assets, const GameContent& content, const Catalogue& catalogue,
                    Report& report) {
     const std::string file = "pictures.tsv";
-    const auto text = storage::ReadTextFile(assets / file);
-    if (!text) {
-        report.Add(file, 0, "missing; every word would show without a picture");
-        return;
-    }
-    CheckByteOrderMark(*text, file, report);
+    const auto text =
+        ReadContentFile(assets, file, "missing; every word would show without a picture", report);
+    if (!text) return;
     std::map<std::string, size_t> firstLine;
     const std::vector<std::string> lines = TableLines(*text);
     for (size_t j = 0; j < lines.size(); ++j) {
@@ -645,12 +655,9 @@ std::map<std::string, KeyUse> KeysInCode(const fs::path& assets) {
 void CheckTranslations(const fs::path& assets, const GameContent& content,
                        const Catalogue& catalogue, Report& report) {
     const std::string file = "translations.tsv";
-    const auto text = storage::ReadTextFile(assets / file);
-    if (!text) {
-        report.Add(file, 0, "missing; every interface text would show its key");
-        return;
-    }
-    CheckByteOrderMark(*text, file, report);
+    const auto text =
+        ReadContentFile(assets, file, "missing; every interface text would show its key", report);
+    if (!text) return;
     std::map<std::string, size_t> firstLine;
     const std::vector<std::string> lines = TableLines(*text);
     for (size_t j = 0; j < lines.size(); ++j) {
@@ -719,12 +726,9 @@ void CheckTranslations(const fs::path& assets, const GameContent& content,
 void CheckDistractors(const fs::path& assets, const GameContent& content,
                       const Catalogue& catalogue, Report& report) {
     const std::string file = "distractors.txt";
-    const auto text = storage::ReadTextFile(assets / file);
-    if (!text) {
-        report.Add(file, 0, "missing; the letter quiz would have no distractor letters");
-        return;
-    }
-    CheckByteOrderMark(*text, file, report);
+    const auto text = ReadContentFile(
+        assets, file, "missing; the letter quiz would have no distractor letters", report);
+    if (!text) return;
     // The game's loader drops the line feeds that close the file; the rest is split at commas.
     const std::string& data = content.dummy.data;
     const std::vector<std::string> pieces = SplitKeepingEmpty(data, ',');
@@ -783,12 +787,9 @@ void CheckDistractors(const fs::path& assets, const GameContent& content,
 void CheckMiniGame(const fs::path& assets, const GameContent& content, Catalogue& catalogue,
                    ContentSummary& summary, Report& report) {
     const std::string file = "minigame.txt";
-    const auto text = storage::ReadTextFile(assets / file);
-    if (!text) {
-        report.Add(file, 0, "missing; the mini game would have no items");
-        return;
-    }
-    CheckByteOrderMark(*text, file, report);
+    const auto text =
+        ReadContentFile(assets, file, "missing; the mini game would have no items", report);
+    if (!text) return;
     std::set<std::string> words;
     size_t item = 0;  // the item index the game's loader gives the line
     const std::vector<std::string> lines = TableLines(*text);
