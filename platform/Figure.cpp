@@ -420,17 +420,21 @@ bool FigureLibrary::LoadFolder(const std::string& folder, std::string* error) {
         return false;
     }
     std::sort(files.begin(), files.end());
+    // A broken file is reported and skipped; the others still load.
+    std::string problems;
     for (const auto& file : files) {
         const auto text = storage::ReadTextFile(file);
         std::string why;
         auto asset = text ? ParseFigureAsset(*text, &why) : nullptr;
         if (!asset) {
-            if (error) *error = file.string() + ": " + (text ? why : "cannot be read");
-            return false;
+            if (!problems.empty()) problems += "; ";
+            problems += file.string() + ": " + (text ? why : "cannot be read");
+            continue;
         }
         Add(std::move(asset));
     }
-    return true;
+    if (!problems.empty() && error) *error = problems;
+    return problems.empty();
 }
 
 const FigureAsset* FigureLibrary::Find(const std::string& name) const {

@@ -160,7 +160,8 @@ class FigureDisplay : public Component {
     FigureSkeleton skeleton_;
 };
 
-// Figure assets by name, loaded from a folder of JSON files once.
+// Figure assets by name, loaded from a folder of JSON files once. LoadFolder loads every file
+// it can and returns false with the broken ones named in `error`.
 class FigureLibrary {
   public:
     bool LoadFolder(const std::string& folder, std::string* error);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -195,6 +199,27 @@ TEST(FigureParsing, MalformedFiguresAreRefusedWithTheReason) {
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.json << " -> " << error;
         EXPECT_FALSE(error.empty()) << c.json;
     }
+}
+
+}  // namespace
+}  // namespace ww
+
+namespace ww {
+namespace {
+
+TEST(FigureLibrary, ABrokenFileIsReportedAndTheOthersStillLoad) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("ww-figures-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "a-broken.json") << "{ \"name\": ";
+    std::ofstream(folder / "b-good.json")
+        << R"({"name": "good", "parts": [{"name": "body", "w": 10, "h": 10}]})";
+    FigureLibrary library;
+    std::string error;
+    EXPECT_FALSE(library.LoadFolder(folder.string(), &error));
+    EXPECT_NE(error.find("a-broken.json"), std::string::npos) << error;
+    EXPECT_NE(library.Find("good"), nullptr);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
