@@ -90,8 +90,7 @@ Node& BuildLobbyPanel(SceneContext& context) {
     UIManager* nav = context.navigator;
     const GameContent& content = context.content();
 
-    Node& panel = AddFill(*context.canvas, "LobbyPanel");
-    AddPicture(panel, records.backgroundSprites.empty() ? Sprite{} : records.backgroundSprites[0]);
+    Node& panel = AddScreen(context, "LobbyPanel");
     LobbyPanelUI& lobby = panel.AddComponent<LobbyPanelUI>();
     LobbyPanelUI* ui = &lobby;
 
@@ -200,9 +199,8 @@ Node& BuildSectionPanel(SceneContext& context) {
     UIManager* nav = context.navigator;
     const GameContent& content = context.content();
 
-    Node& panel = AddFill(*context.canvas, "SectionPanel");
-    Picture& background = AddPicture(
-        panel, records.backgroundSprites.empty() ? Sprite{} : records.backgroundSprites[0]);
+    Node& panel = AddScreen(context, "SectionPanel");
+    Picture& background = *panel.GetComponent<Picture>();
     SectionPanelUI& list = panel.AddComponent<SectionPanelUI>();
     list.bgImg = &background;
 

@@ -50,6 +50,10 @@ class ComingSoonPanel : public Component {
     void OnEnable() override;
 };
 
+// A full-screen panel under the canvas with the word mode's background; its screen changes
+// the background with the mode when it is shown.
+Node& AddScreen(SceneContext& context, const std::string& name);
+
 // Builders of the screens, each adding its panel under the canvas.
 Node& BuildStartPanel(SceneContext& context);
 Node& BuildFadePanel(SceneContext& context);

@@ -2,6 +2,7 @@
 #include "core/GameController.h"
 #include "core/LoadingCatController.h"
 #include "core/NameManager.h"
+#include "data/DataController.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "scene/Builder.h"
@@ -29,6 +30,13 @@ void ComingSoonPanel::OnEnable() {
     if (title)
         title->text = hub->lang == 1 ? englishTitle : hub->nameManager->FindNameData(titleKey);
     if (closeCaption) closeCaption->text = hub->nameManager->FindNameData("CLOSE");
+}
+
+Node& AddScreen(SceneContext& context, const std::string& name) {
+    Node& panel = AddFill(*context.canvas, name);
+    const std::vector<Sprite>& backgrounds = context.records->backgroundSprites;
+    AddPicture(panel, backgrounds.empty() ? Sprite{} : backgrounds.front());
+    return panel;
 }
 
 Node& BuildStartPanel(SceneContext& context) {

@@ -107,12 +107,10 @@ Slot& AddWordSlot(const WordCard& card, const GameContent& content) {
 }
 
 Node& BuildAllStudyPanel(SceneContext& context) {
-    DataController& records = *context.records;
     UIManager* nav = context.navigator;
     const GameContent& content = context.content();
 
-    Node& panel = AddFill(*context.canvas, "AllStudyPanel");
-    AddPicture(panel, records.backgroundSprites.empty() ? Sprite{} : records.backgroundSprites[0]);
+    Node& panel = AddScreen(context, "AllStudyPanel");
     AllStudyPanelUI& list = panel.AddComponent<AllStudyPanelUI>();
 
     // The list runs from below the header to the bottom of the screen.
@@ -158,8 +156,7 @@ Node& BuildStudyPanel(SceneContext& context) {
     UIManager* nav = context.navigator;
     const GameContent& content = context.content();
 
-    Node& panel = AddFill(*context.canvas, "StudyPanel");
-    AddPicture(panel, records.backgroundSprites.empty() ? Sprite{} : records.backgroundSprites[0]);
+    Node& panel = AddScreen(context, "StudyPanel");
     StudyPanelUI& study = panel.AddComponent<StudyPanelUI>();
     StudyPanelUI* ui = &study;
 
