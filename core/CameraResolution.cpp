@@ -18,7 +18,7 @@ Rect CameraResolution::FitViewport(float widthPx, float heightPx, Rect current) 
     return r;
 }
 
-void CameraResolution::Awake() {
+void CameraResolution::Wake() {
     Fit();
     if (!subscribed_) {
         subscribed_ = true;

@@ -11,7 +11,7 @@ class CameraResolution : public Component {
   public:
     static constexpr float kTargetAspect = 0.625f;
 
-    void Awake() override;
+    void Wake() override;
     void Fit();
     // The viewport for a screen, in normalised coordinates, starting from `current`.
     static Rect FitViewport(float widthPx, float heightPx, Rect current);

@@ -25,7 +25,7 @@ Routine StopPooledSound(AudioSource* source, Node* object, float seconds,
 
 }  // namespace
 
-void GameController::Awake() {
+void GameController::Wake() {
     if (!instance) {
         instance = this;
     } else if (instance != this) {

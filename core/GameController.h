@@ -36,7 +36,7 @@ class GameController : public Component {
     static GameController* instance;
 
     int StartPriority() const override { return start_priority::kHub; }
-    void Awake() override;
+    void Wake() override;
     void Start() override;
 
     NameManager* nameManager = nullptr;

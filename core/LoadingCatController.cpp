@@ -13,7 +13,7 @@ int LoadingCatController::LoadSkin() {
     return stored ? stored->x0fj3c2 : 0;
 }
 
-void LoadingCatController::Awake() {
+void LoadingCatController::Wake() {
     figure_ = node().GetComponent<FigureDisplay>();
     if (!figure_) return;
     figure_->Skeleton().SetSkin(std::to_string(LoadSkin()));

@@ -9,7 +9,7 @@ class FigureDisplay;
 // Dresses the start screen's cat in the saved skin before the records are loaded.
 class LoadingCatController : public Component {
   public:
-    void Awake() override;
+    void Wake() override;
     static int LoadSkin();
 
   private:

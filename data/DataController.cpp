@@ -60,7 +60,7 @@ int DataController::LoadIntOr(const std::string& key, int fallback) {
     return value ? value->x0fj3c2 : fallback;
 }
 
-void DataController::Awake() {
+void DataController::Wake() {
     InitLanguage();
 }
 

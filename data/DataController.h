@@ -24,7 +24,7 @@ class DataController : public Component {
     static void ResetInstance();
 
     int StartPriority() const override { return start_priority::kRecords; }
-    void Awake() override;
+    void Wake() override;
     void Start() override;
 
     // Saved values.

@@ -30,7 +30,7 @@ void Component::RegisterAction(const std::string& name, std::function<void()> ac
     actions_[name] = std::move(action);
 }
 
-void Component::Invoke(const std::string& name, float delaySeconds) {
+void Component::CallLater(const std::string& name, float delaySeconds) {
     auto it = actions_.find(name);
     if (it == actions_.end()) {
         log::Once("no delayed action named \"" + name + "\" on " + node_->Path());
@@ -39,11 +39,11 @@ void Component::Invoke(const std::string& name, float delaySeconds) {
     scene().Time().Call(this, name, it->second, delaySeconds);
 }
 
-void Component::CancelInvoke(const std::string& name) {
+void Component::CancelCall(const std::string& name) {
     scene().Time().CancelCalls(this, name);
 }
 
-bool Component::IsInvoking(const std::string& name) const {
+bool Component::IsCallPending(const std::string& name) const {
     return node_->GetScene()->Time().HasCall(this, name);
 }
 

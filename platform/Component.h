@@ -33,9 +33,9 @@ class Component {
     bool IsActive() const;  // its node is active in the hierarchy
 
     virtual int StartPriority() const { return start_priority::kDefault; }
-    virtual void Awake() {}
-    virtual void OnEnable() {}
-    virtual void OnDisable() {}
+    virtual void Wake() {}
+    virtual void Enabled() {}
+    virtual void Disabled() {}
     virtual void Start() {}
     virtual void Update(float /*deltaSeconds*/) {}
 
@@ -46,9 +46,9 @@ class Component {
 
     // Delayed calls by name: register once, then schedule by name.
     void RegisterAction(const std::string& name, std::function<void()> action);
-    void Invoke(const std::string& name, float delaySeconds);
-    void CancelInvoke(const std::string& name);
-    bool IsInvoking(const std::string& name) const;
+    void CallLater(const std::string& name, float delaySeconds);
+    void CancelCall(const std::string& name);
+    bool IsCallPending(const std::string& name) const;
 
     bool HasWoken() const { return woken_; }
     bool HasStarted() const { return started_; }

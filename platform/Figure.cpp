@@ -231,7 +231,7 @@ void FigureState::Bind(const FigureAsset* asset) {
     ++generation_;
 }
 
-void FigureState::SetAnimation(int /*track*/, const std::string& animation, bool loop) {
+void FigureState::Play(const std::string& animation, bool loop) {
     const FigureAnimation* found = asset_ ? asset_->FindAnimation(animation) : nullptr;
     if (!found) {
         log::Once("figure " + (asset_ ? asset_->name : std::string("(none)")) +
@@ -348,7 +348,7 @@ std::vector<FigureDisplay::PartPose> FigureDisplay::Pose() const {
     std::vector<PartPose> poses;
     if (!asset_) return poses;
     const FigureSkin* skin = asset_->FindSkin(skeleton_.Skin());
-    const FigureState::TrackEntry& entry = state_.Current();
+    const FigureState::PlayingAnimation& entry = state_.Current();
     const auto& parts = asset_->parts;
     poses.reserve(parts.size());
     std::unordered_map<std::string_view, size_t> index;

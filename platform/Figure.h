@@ -84,23 +84,23 @@ std::unique_ptr<FigureAsset> ParseFigureAsset(const std::string& json, std::stri
 // or looping; events are reported each time the animation time passes them.
 class FigureState {
   public:
-    struct TrackEntry {
+    struct PlayingAnimation {
         const FigureAnimation* animation = nullptr;
         bool loop = false;
         float time = 0.0f;
     };
-    using EventHandler = std::function<void(const TrackEntry&, const FigureEventData&)>;
+    using EventHandler = std::function<void(const PlayingAnimation&, const FigureEventData&)>;
 
     void Bind(const FigureAsset* asset);
     // Unknown names are logged once and ignored. Starting an animation replaces the current
     // one at once.
-    void SetAnimation(int track, const std::string& animation, bool loop);
+    void Play(const std::string& animation, bool loop);
     void Update(float deltaSeconds);
 
     int Subscribe(EventHandler handler);
     void Unsubscribe(int id);
 
-    const TrackEntry& Current() const { return current_; }
+    const PlayingAnimation& Current() const { return current_; }
     std::string CurrentAnimationName() const;
     bool IsComplete() const;
 
@@ -108,7 +108,7 @@ class FigureState {
     // Reports the events in (after, upTo]; false when a handler replaced the animation.
     bool FireBetween(float after, float upTo);
     const FigureAsset* asset_ = nullptr;
-    TrackEntry current_;
+    PlayingAnimation current_;
     float lastTime_ = -1e-6f;
     std::uint64_t generation_ = 0;
     std::vector<std::pair<int, EventHandler>> handlers_;

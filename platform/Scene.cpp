@@ -44,12 +44,12 @@ void Scene::Load() {
 void Scene::WakeComponent(Component& c) {
     if (!c.woken_) {
         c.woken_ = true;
-        c.Awake();
+        c.Wake();
         pendingStarts_.push_back(&c);
     }
     if (!c.enabled_ && c.IsActive()) {
         c.enabled_ = true;
-        c.OnEnable();
+        c.Enabled();
     }
 }
 
@@ -106,7 +106,7 @@ void Scene::Deactivate(Node& node) {
         }
         if (underInactive) continue;
         c->enabled_ = false;
-        c->OnDisable();
+        c->Disabled();
         timeline_.StopAll(c);
     }
 }

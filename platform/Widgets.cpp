@@ -114,7 +114,7 @@ void Trigger::Update(float deltaSeconds) {
     if (!current_.empty()) elapsed_ = std::min(duration, elapsed_ + deltaSeconds);
 }
 
-void Trigger::OnDisable() {
+void Trigger::Disabled() {
     // A hidden widget comes back in its resting look.
     elapsed_ = duration;
 }
@@ -154,7 +154,7 @@ void Walk(Node& node, HitState& state, bool pressable, Button* enclosing) {
         if (node.GetComponent<Button>()) {
             // A button that cannot be pressed still covers what lies beneath it.
             state.button = Usable(enclosing, pressable);
-        } else if (picture && picture->raycastTarget && picture->color.a > 0.0f) {
+        } else if (picture && picture->hitTarget && picture->color.a > 0.0f) {
             state.button = Usable(enclosing, pressable);
         }
         if (ScrollView* scroll = node.GetComponent<ScrollView>()) state.scroll = scroll;

@@ -21,7 +21,7 @@ class Button : public Component {
     Color pressedTint{0.85f, 0.85f, 0.85f, 1.0f};
     Color disabledTint{0.6f, 0.6f, 0.6f, 0.75f};
 
-    void AddListener(std::function<void()> handler) { handlers_.push_back(std::move(handler)); }
+    void OnPress(std::function<void()> handler) { handlers_.push_back(std::move(handler)); }
     // Runs the handlers when the button is active and interactable; true when it did.
     bool Press();
     bool IsHeld() const { return held_; }
@@ -51,7 +51,7 @@ class Picture : public Component {
     Sprite sprite;
     Color color = Color::White();  // tint
     bool preserveAspect = true;
-    bool raycastTarget = true;
+    bool hitTarget = true;
 };
 
 // Multiplies the alpha of everything below its node.
@@ -130,7 +130,7 @@ class Trigger : public Component {
     float Progress() const { return duration > 0 ? elapsed_ / duration : 1.0f; }
     bool IsPlaying() const { return !current_.empty() && elapsed_ < duration; }
     void Update(float deltaSeconds) override;
-    void OnDisable() override;
+    void Disabled() override;
     // The scale the trigger applies now (1 when idle).
     float ScaleNow() const;
 

@@ -86,14 +86,14 @@ Sprite StarSprite(const std::string& name, Color fill) {
 Node& AddShadow(Node& parent, const std::string& name, float x, float y, float w, float h,
                 const Sprite& shape) {
     Node& shadow = AddBox(parent, name + "Shadow", x, y + 8, w, h);
-    AddPicture(shadow, shape).raycastTarget = false;
+    AddPicture(shadow, shape).hitTarget = false;
     return shadow;
 }
 
 Node& AddEmoji(Node& parent, const std::string& name, const std::string& emoji, float x, float y,
                float size) {
     Node& node = AddBox(parent, name, x, y, size, size);
-    AddPicture(node, Sprite::Emoji(emoji)).raycastTarget = false;
+    AddPicture(node, Sprite::Emoji(emoji)).hitTarget = false;
     return node;
 }
 
@@ -106,7 +106,7 @@ ButtonParts AddRaisedButton(Node& parent, const std::string& name, float x, floa
     Picture& face = AddPicture(
         node, RoundBox(name, Shade(color, 1.08f), color, radius, Shade(color, 0.85f), 3));
     Button& button = node.AddComponent<Button>();
-    if (onPress) button.AddListener(std::move(onPress));
+    if (onPress) button.OnPress(std::move(onPress));
     return {&node, &button, &face, nullptr};
 }
 
@@ -116,7 +116,7 @@ ButtonParts AddRoundButton(Node& parent, const std::string& name, float x, float
     Node& node = AddBox(parent, name, x, y, size, size);
     Picture& face = AddPicture(node, Circle(name, Shade(color, 1.05f), Shade(color, 0.85f), 3));
     Button& button = node.AddComponent<Button>();
-    if (onPress) button.AddListener(std::move(onPress));
+    if (onPress) button.OnPress(std::move(onPress));
     AddEmoji(node, "Icon", emoji, size / 2, size / 2, size * 0.6f);
     return {&node, &button, &face, nullptr};
 }

@@ -37,11 +37,11 @@ Label& AddFishCounter(Node& parent, const std::string& name, float x, const std:
                       Color accent, std::function<void()> onPress) {
     Node& pill = AddBox(parent, name, x, 80, 290, 92);
     AddPicture(pill, RoundBox(name, kPlateWhite, kPlateCream, 46, Shade(accent, 0.85f), 4));
-    pill.AddComponent<Button>().AddListener(std::move(onPress));
+    pill.AddComponent<Button>().OnPress(std::move(onPress));
     AddEmoji(pill, "Icon", emoji, 50, 46, 70);
     Label& count = AddText(pill, "Count", "0", 44, palette::kInk, 160, 46, 130, 80, true);
     Node& plus = AddBox(pill, "Plus", 256, 46, 46, 46);
-    AddPicture(plus, Circle("plus", accent)).raycastTarget = false;
+    AddPicture(plus, Circle("plus", accent)).hitTarget = false;
     AddText(plus, "Text", "+", 36, palette::kWhite, 23, 22, 46, 52, true);
     return count;
 }
@@ -109,7 +109,7 @@ Node& BuildLobbyPanel(SceneContext& context) {
 
     // The lobby cat on its spot, with the mode switch to its left and the promotion to its right.
     Node& spot = AddBox(panel, "CatSpot", 500, 552, 400, 66);
-    AddPicture(spot, Circle("cat-spot", Color{0.55f, 0.35f, 0.25f, 0.16f})).raycastTarget = false;
+    AddPicture(spot, Circle("cat-spot", Color{0.55f, 0.35f, 0.25f, 0.16f})).hitTarget = false;
     Node& catNode = AddBox(panel, "LobbyCat", 500, 392, 360, 360);
     catNode.AddComponent<FigureDisplay>(context.Figure("cat"));
     Button& catButton = catNode.AddComponent<Button>();
@@ -118,14 +118,14 @@ Node& BuildLobbyPanel(SceneContext& context) {
     cat.catButton = &catButton;
     cat.dailyReward = &daily;
     cat.PLAYSTORE_LINK = context.holder->settings.storeUrl;
-    catButton.AddListener([c = &cat] { c->ActionCatButton(); });
+    catButton.OnPress([c = &cat] { c->ActionCatButton(); });
 
     AddShadow(panel, "ModeButton", 140, 430, 230, 160,
               RoundBox("shadow", Color{0.55f, 0.35f, 0.25f, 0.18f},
                        Color{0.55f, 0.35f, 0.25f, 0.18f}, 44));
     Node& mode = AddBox(panel, "ModeButton", 140, 430, 230, 160);
     AddPicture(mode, RoundBox("mode", kPlateWhite, kPlateCream, 44, palette::kPeach, 5));
-    mode.AddComponent<Button>().AddListener([ui] { ui->ToggleMode(); });
+    mode.AddComponent<Button>().OnPress([ui] { ui->ToggleMode(); });
     Node& modeIcon = AddEmoji(mode, "Icon", "☀️", 115, 58, 84);
     lobby.modIconImg = modeIcon.GetComponent<Picture>();
     lobby.modIconSprites = {Sprite::Emoji("☀️"), Sprite::Emoji("🌙")};
@@ -143,7 +143,7 @@ Node& BuildLobbyPanel(SceneContext& context) {
     // The page panel with the section buttons, nine to a page in a 3 x 3 grid.
     Node& pagePanel = AddBox(panel, "PagePanel", 500, 962, 940, 740);
     lobby.panelImage = &AddPicture(pagePanel, PagePanel(0, false));
-    lobby.panelImage->raycastTarget = false;
+    lobby.panelImage->hitTarget = false;
     Node& sections = AddFill(pagePanel, "Sections");
     lobby.textParentTransform = &sections;
     for (size_t i = 0; i < content.sections.size(); ++i) {
@@ -153,7 +153,7 @@ Node& BuildLobbyPanel(SceneContext& context) {
         const float y = 26 + 108 + static_cast<float>(cell / 3) * 236;
         Node& button = AddBox(sections, "Section" + std::to_string(i), x, y, 280, 216);
         AddPicture(button, records.slotSprites.empty() ? Sprite{} : records.slotSprites[i % 9]);
-        button.AddComponent<Button>().AddListener(
+        button.AddComponent<Button>().OnPress(
             [nav, name = section.dataName] { nav->OpenSectionPanel(name); });
         button.AddComponent<Trigger>();
         // Child 0 holds the name, child 1 is the full-stars badge.
@@ -161,7 +161,7 @@ Node& BuildLobbyPanel(SceneContext& context) {
         AddPicture(name, RoundBox("name-plate", kPlateWhite, kPlateWhite, 30));
         AddText(name, "Text", section.dataName, 42, palette::kInk, 132, 48, 254, 92);
         Node& badge = AddBox(button, "MaxStar", 250, 26, 72, 72);
-        AddPicture(badge, StarSprite("max-star", palette::kGold)).raycastTarget = false;
+        AddPicture(badge, StarSprite("max-star", palette::kGold)).hitTarget = false;
         AddEmoji(button, "Icon", SectionEmoji(content, section), 140, 64, 96);
     }
 
@@ -174,7 +174,7 @@ Node& BuildLobbyPanel(SceneContext& context) {
         AddPicture(page, Circle("page", palette::kWhite, palette::kCoral, 4));
         Button& button = page.AddComponent<Button>();
         button.disabledTint = palette::kCoral;
-        button.AddListener([ui, p] { ui->TogglePage(p); });
+        button.OnPress([ui, p] { ui->TogglePage(p); });
         AddText(page, "Number", std::to_string(p + 1), 38, palette::kInk, 41, 40, 80, 76, true);
         lobby.pageButtons.push_back(&button);
         lobby.normalPanels.push_back(PagePanel(p, false));
@@ -237,17 +237,17 @@ Node& BuildSectionPanel(SceneContext& context) {
         slot.slotLockSprite =
             RoundBox("plate-locked", palette::kSilver, Shade(palette::kSilver, 0.9f), 36);
         slot.stageButton = &tile.AddComponent<Button>();
-        slot.stageButton->AddListener([s = &slot] { s->StartStudy(); });
+        slot.stageButton->OnPress([s = &slot] { s->StartStudy(); });
         const float scale = tileH / 250.0f;
         Node& number = AddBox(tile, "Number", 205, 96 * scale, 132 * scale, 132 * scale);
-        AddPicture(number, Circle("number", kPlateWhite, Color{1, 1, 1, 0.0f}, 0)).raycastTarget =
+        AddPicture(number, Circle("number", kPlateWhite, Color{1, 1, 1, 0.0f}, 0)).hitTarget =
             false;
         slot.stageNumberText = &AddText(number, "Text", "1", 70 * scale, palette::kInk, 66 * scale,
                                         62 * scale, 130 * scale, 110 * scale, true);
         Node& stars = AddBox(tile, "Stars", 205, 200 * scale, 228 * scale, 76 * scale);
         slot.starImg =
             &AddPicture(stars, records.starSprites.empty() ? Sprite{} : records.starSprites[0]);
-        slot.starImg->raycastTarget = false;
+        slot.starImg->hitTarget = false;
         Node& lock = AddEmoji(tile, "Lock", "🔒", 360, 44, 60);
         lock.SetActive(false);
         slot.lockIcon = &lock;
@@ -260,7 +260,7 @@ Node& BuildSectionPanel(SceneContext& context) {
         &AddPicture(study, RoundBox("see-all", Shade(palette::kMint, 1.06f), palette::kMintDark, 40,
                                     Shade(palette::kMintDark, 0.85f), 4));
     list.studyButton = &study.AddComponent<Button>();
-    list.studyButton->AddListener([nav] { nav->OpenAllStudyPanel(); });
+    list.studyButton->OnPress([nav] { nav->OpenAllStudyPanel(); });
     AddEmoji(study, "Icon", "📖", 80, 65, 80);
     list.studyButtonText =
         &AddText(study, "Caption", "SEE ALL", 44, palette::kWhite, 340, 65, 440, 110, true);

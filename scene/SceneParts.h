@@ -47,7 +47,7 @@ class ComingSoonPanel : public Component {
     Label* title = nullptr;
     Label* closeCaption = nullptr;
     void Start() override;
-    void OnEnable() override;
+    void Enabled() override;
 };
 
 // A full-screen panel under the canvas with the word mode's background; its screen changes

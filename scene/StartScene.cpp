@@ -24,7 +24,7 @@ void ComingSoonPanel::Start() {
     node().SetActive(false);
 }
 
-void ComingSoonPanel::OnEnable() {
+void ComingSoonPanel::Enabled() {
     const GameController* hub = GameController::instance;
     if (isFirst || !hub || !hub->nameManager) return;
     if (title)
@@ -49,11 +49,11 @@ Node& BuildStartPanel(SceneContext& context) {
 
     // The cat sits on a soft spotlight in the middle of the screen.
     Node& glow = AddBox(panel, "Spot", 500, 1010, 560, 90);
-    AddPicture(glow, Circle("spot", Color{0.88f, 0.62f, 0.45f, 0.35f})).raycastTarget = false;
+    AddPicture(glow, Circle("spot", Color{0.88f, 0.62f, 0.45f, 0.35f})).hitTarget = false;
     Node& cat = AddBox(panel, "LoadingCat", 500, 780, 560, 560);
     if (const FigureAsset* asset = context.Figure("cat")) {
         FigureDisplay& figure = cat.AddComponent<FigureDisplay>(asset);
-        figure.AnimationState().SetAnimation(0, "Idle_1", true);
+        figure.AnimationState().Play("Idle_1", true);
     }
     cat.AddComponent<LoadingCatController>();
 
@@ -68,7 +68,7 @@ Node& BuildStartPanel(SceneContext& context) {
     Node& enter = AddFill(panel, "EnterButton");
     Button& enterButton = enter.AddComponent<Button>();
     UIManager* navigator = context.navigator;
-    enterButton.AddListener([navigator] { navigator->IntoGameLobby(); });
+    enterButton.OnPress([navigator] { navigator->IntoGameLobby(); });
 
     navigator->startPanel = &panel;
     navigator->titleTextRect = &title;

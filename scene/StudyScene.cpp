@@ -61,10 +61,10 @@ WordCard AddWordCard(Node& parent, const std::string& name, float x, float y, co
     const float middle = l.height / 2;
     Node& back =
         AddBox(card, "PictureBack", 20 + l.pictureSize / 2, middle, l.pictureSize, l.pictureSize);
-    AddPicture(back, Circle("picture-back", kPictureBack)).raycastTarget = false;
+    AddPicture(back, Circle("picture-back", kPictureBack)).hitTarget = false;
     Node& picture = AddBox(back, "Picture", l.pictureSize / 2, l.pictureSize / 2,
                            l.pictureSize * 0.76f, l.pictureSize * 0.76f);
-    AddPicture(picture, Sprite{}).raycastTarget = false;
+    AddPicture(picture, Sprite{}).hitTarget = false;
     // The text column sits between the picture and the sound button.
     const float textLeft = 40 + l.pictureSize;
     const float textWidth = l.width - textLeft - l.soundSize - 40;
@@ -102,7 +102,7 @@ Slot& AddWordSlot(const WordCard& card, const GameContent& content) {
     slot.disableColor = kPlaying;
     slot.wordImg = card.picture;
     slot.pictures = &content.pictures;
-    card.sound->AddListener([s = &slot] { s->PlayPhonix(); });
+    card.sound->OnPress([s = &slot] { s->PlayPhonix(); });
     return slot;
 }
 
@@ -170,20 +170,20 @@ Node& BuildStudyPanel(SceneContext& context) {
     study.sectionText = &AddText(header, "Section", "", 36, palette::kInkSoft, 470, 150, 760, 56);
 
     Node& stage = AddBox(header, "Stage", 150, 246, 240, 72);
-    AddPicture(stage, RoundBox("stage-pill", palette::kCoral, palette::kCoralDark, 36))
-        .raycastTarget = false;
+    AddPicture(stage, RoundBox("stage-pill", palette::kCoral, palette::kCoralDark, 36)).hitTarget =
+        false;
     study.stageText =
         &AddText(stage, "Text", "STAGE 1", 32, palette::kWhite, 120, 36, 228, 64, true);
     Node& stars = AddBox(header, "Stars", 430, 246, 216, 72);
     study.starImg =
         &AddPicture(stars, records.starSprites.empty() ? Sprite{} : records.starSprites[0]);
-    study.starImg->raycastTarget = false;
+    study.starImg->hitTarget = false;
 
     ButtonParts romanization =
         AddRaisedButton(header, "RomanizationButton", 750, 242, 330, 84, palette::kSkyDark,
                         [ui] { ui->TogglePhonixOnOff(); });
     Node& icon = AddBox(*romanization.node, "Icon", 46, 42, 64, 64);
-    AddPicture(icon, Circle("roman-icon", palette::kWhite)).raycastTarget = false;
+    AddPicture(icon, Circle("roman-icon", palette::kWhite)).hitTarget = false;
     AddText(icon, "Text", "Aa", 30, palette::kSkyDark, 32, 30, 64, 50, true);
     Node& cross = AddEmoji(icon, "Cross", "❌", 32, 32, 56);
     study.xIconGO = &cross;

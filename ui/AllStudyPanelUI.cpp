@@ -11,7 +11,7 @@
 
 namespace ww {
 
-void AllStudyPanelUI::Awake() {
+void AllStudyPanelUI::Wake() {
     RegisterAction("EndResetScroll", [this] { EndResetScroll(); });
 }
 
@@ -28,7 +28,7 @@ void AllStudyPanelUI::Start() {
     node().SetActive(false);
 }
 
-void AllStudyPanelUI::OnEnable() {
+void AllStudyPanelUI::Enabled() {
     if (isFirst) return;
     InitSlotUI();
 }
@@ -94,7 +94,7 @@ void AllStudyPanelUI::ResetScroll() {
         sr->StopMovement();
     }
     if (contentsRect) contentsRect->position = {0.0f, topY};
-    Invoke("EndResetScroll", 0.1f);
+    CallLater("EndResetScroll", 0.1f);
 }
 
 void AllStudyPanelUI::EndResetScroll() {

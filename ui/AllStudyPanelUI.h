@@ -33,9 +33,9 @@ class AllStudyPanelUI : public Component {
     // Space kept below the last shown entry, so the list ends where its words end.
     float contentBottomPadding = 40.0f;
 
-    void Awake() override;
+    void Wake() override;
     void Start() override;
-    void OnEnable() override;
+    void Enabled() override;
 
     void InitSlotUI();
     void SetSlotReference();

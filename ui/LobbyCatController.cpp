@@ -23,7 +23,7 @@ void LobbyCatController::Init() {
             endCompleteEventData = data->FindEvent("Reward_End");
         }
         animationState_->Subscribe(
-            [this](const FigureState::TrackEntry& entry, const FigureEventData& e) {
+            [this](const FigureState::PlayingAnimation& entry, const FigureEventData& e) {
                 HandleAnimationStateEvent(entry, e);
             });
     } else {
@@ -35,13 +35,13 @@ void LobbyCatController::Init() {
     isFirst = false;
 }
 
-void LobbyCatController::OnEnable() {
+void LobbyCatController::Enabled() {
     if (isFirst) return;
     if (faceCatState != FaceCatState::RESULT) DoIdle();
     SkinChange();
 }
 
-void LobbyCatController::HandleAnimationStateEvent(const FigureState::TrackEntry&,
+void LobbyCatController::HandleAnimationStateEvent(const FigureState::PlayingAnimation&,
                                                    const FigureEventData& e) {
     if (&e == soundEventData) {
         GetFishSound();
@@ -51,7 +51,7 @@ void LobbyCatController::HandleAnimationStateEvent(const FigureState::TrackEntry
 }
 
 void LobbyCatController::Play(const std::string& animation) {
-    if (animationState_) animationState_->SetAnimation(0, animation, true);
+    if (animationState_) animationState_->Play(animation, true);
 }
 
 void LobbyCatController::DoIdle() {

@@ -32,7 +32,7 @@ class LobbyCatController : public Component {
     const FigureEventData* endCompleteEventData = nullptr;
 
     void Start() override { Init(); }
-    void OnEnable() override;
+    void Enabled() override;
 
     void Init();
     void DoIdle();
@@ -45,7 +45,7 @@ class LobbyCatController : public Component {
     void SkinChange();
 
   private:
-    void HandleAnimationStateEvent(const FigureState::TrackEntry& trackEntry,
+    void HandleAnimationStateEvent(const FigureState::PlayingAnimation& playing,
                                    const FigureEventData& e);
     std::string RandomIdle() const;
     std::string HappyRandomIdle() const;

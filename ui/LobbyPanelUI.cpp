@@ -42,7 +42,7 @@ void LobbyPanelUI::Start() {
     node().SetActive(false);
 }
 
-void LobbyPanelUI::OnEnable() {
+void LobbyPanelUI::Enabled() {
     if (isFirst) return;
     UpdateUI();
 }

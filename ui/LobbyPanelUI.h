@@ -56,7 +56,7 @@ class LobbyPanelUI : public Component {
     Label* modNameText = nullptr;
 
     void Start() override;
-    void OnEnable() override;
+    void Enabled() override;
 
     void UpdateUI();
     void UpdateFishUI();

@@ -25,7 +25,7 @@ void SectionPanelUI::Start() {
     node().SetActive(false);
 }
 
-void SectionPanelUI::OnEnable() {
+void SectionPanelUI::Enabled() {
     if (isFirst) return;
     InitSlotUI();
 }

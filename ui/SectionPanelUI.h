@@ -37,7 +37,7 @@ class SectionPanelUI : public Component {
     Label* studyButtonText = nullptr;
 
     void Start() override;
-    void OnEnable() override;
+    void Enabled() override;
 
     void InitSlotUI();
     void SetSlotReference();

@@ -27,7 +27,7 @@ void StudyPanelUI::Start() {
     node().SetActive(false);
 }
 
-void StudyPanelUI::OnEnable() {
+void StudyPanelUI::Enabled() {
     if (isFirst) return;
     InitSlotUI();
 }

@@ -33,7 +33,7 @@ class StudyPanelUI : public Component {
     Label* playText = nullptr;
 
     void Start() override;
-    void OnEnable() override;
+    void Enabled() override;
 
     void InitSlotUI();
     void SetSlotReference();

@@ -43,7 +43,7 @@ bool UIManager::Shown(const Node* panel) {
     return panel && panel->ActiveSelf();
 }
 
-void UIManager::Awake() {
+void UIManager::Wake() {
     RegisterAction("ActiveInteratable", [this] { ActiveInteratable(); });
 }
 
@@ -76,7 +76,7 @@ void UIManager::Start() {
     Tweens& tweens = Tweens::Of(scene());
     if (titleTextRect) tweens.ScaleTo(*titleTextRect, {1.02f, 1.02f}, 1.0f, 0.3f, true);
     if (loadingTextRect) tweens.ScaleTo(*loadingTextRect, {1.03f, 1.03f}, 0.5f, 0.3f, true);
-    Invoke("ActiveInteratable", 2.0f);
+    CallLater("ActiveInteratable", 2.0f);
     input::SubscribeKey([this](const std::string& key) { HandleKey(key); });
 }
 

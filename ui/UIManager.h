@@ -37,7 +37,7 @@ class UIManager : public Component {
     Label* noticeText = nullptr;
     Button* intoLobbyButton = nullptr;
 
-    void Awake() override;
+    void Wake() override;
     void Start() override;
 
     void IntoGameLobby();

@@ -67,7 +67,7 @@ TEST_F(SaveSystemTest, IntFileNamesOurLibraryAndAnyLibraryLoads) {
     EXPECT_EQ(record->libraryName, SaveSystem::kLibraryName);
 
     const auto foreign = records::EncodeInt32Class(
-        "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null", "FVG3", "x0fj3c2",
+        "PuzzleBox.Core, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null", "FVG3", "x0fj3c2",
         42);
     ASSERT_TRUE(storage::WriteFileAtomic(SaveSystem::PathOf("other"), foreign));
     EXPECT_EQ(SaveSystem::LoadInt("other")->x0fj3c2, 42);

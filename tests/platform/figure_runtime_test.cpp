@@ -47,7 +47,7 @@ class FigureRuntime : public ::testing::Test {
         EXPECT_TRUE(asset) << error;
         display.Bind(asset.get());
         display.AnimationState().Subscribe(
-            [this](const FigureState::TrackEntry& entry, const FigureEventData& event) {
+            [this](const FigureState::PlayingAnimation& entry, const FigureEventData& event) {
                 reported.push_back(event.name + "@" + entry.animation->name);
             });
     }
@@ -60,14 +60,14 @@ class FigureRuntime : public ::testing::Test {
 };
 
 TEST_F(FigureRuntime, LoopReportsEachEventOncePerPass) {
-    state().SetAnimation(0, "Loop", true);
+    state().Play("Loop", true);
     for (int frame = 0; frame < 90; ++frame) state().Update(1.0f / 30.0f);
     const std::vector<std::string> threePasses{"Ping@Loop", "Pong@Loop", "Ping@Loop",
                                                "Pong@Loop", "Ping@Loop", "Pong@Loop"};
     EXPECT_EQ(reported, threePasses);
 
     reported.clear();
-    state().SetAnimation(0, "Loop", true);
+    state().Play("Loop", true);
     state().Update(2.35f);  // one step across two whole loops and into a third
     const std::vector<std::string> twoAndAHalf{"Ping@Loop", "Pong@Loop", "Ping@Loop", "Pong@Loop",
                                                "Ping@Loop"};
@@ -76,7 +76,7 @@ TEST_F(FigureRuntime, LoopReportsEachEventOncePerPass) {
 }
 
 TEST_F(FigureRuntime, OnceHoldsItsLastPoseAndEndsOnce) {
-    state().SetAnimation(0, "Once", false);
+    state().Play("Once", false);
     for (int frame = 0; frame < 60; ++frame) state().Update(1.0f / 30.0f);
     EXPECT_TRUE(state().IsComplete());
     EXPECT_EQ(reported, std::vector<std::string>{"Done@Once"});
@@ -99,7 +99,7 @@ TEST_F(FigureRuntime, PoseComposesParentsAndAnimationShowsHiddenProps) {
     EXPECT_EQ(pose[1].sprite->fill, Color::Hex(0xFF0000));
 
     display.Skeleton().SetSkin("blue");
-    state().SetAnimation(0, "Once", false);
+    state().Play("Once", false);
     state().Update(0.1f);
     pose = display.Pose();
     EXPECT_FLOAT_EQ(pose[2].alpha, 1.0f);
@@ -107,10 +107,10 @@ TEST_F(FigureRuntime, PoseComposesParentsAndAnimationShowsHiddenProps) {
 }
 
 TEST_F(FigureRuntime, UnknownAnimationOrSkinIsLoggedOnceAndIgnored) {
-    state().SetAnimation(0, "Loop", true);
+    state().Play("Loop", true);
     display.Skeleton().SetSkin("blue");
     for (int i = 0; i < 3; ++i) {
-        state().SetAnimation(0, "Dance", true);
+        state().Play("Dance", true);
         display.Skeleton().SetSkin("green");
     }
     EXPECT_EQ(state().CurrentAnimationName(), "Loop");
@@ -126,11 +126,12 @@ TEST_F(FigureRuntime, UnknownAnimationOrSkinIsLoggedOnceAndIgnored) {
 
 TEST_F(FigureRuntime, HandlerThatStartsAnotherAnimationEndsTheOldOnesReports) {
     int later = 0;
-    state().Subscribe([&](const FigureState::TrackEntry&, const FigureEventData& event) {
-        if (event.name == "Ping") state().SetAnimation(0, "Once", false);
+    state().Subscribe([&](const FigureState::PlayingAnimation&, const FigureEventData& event) {
+        if (event.name == "Ping") state().Play("Once", false);
     });
-    state().Subscribe([&](const FigureState::TrackEntry&, const FigureEventData&) { ++later; });
-    state().SetAnimation(0, "Loop", true);
+    state().Subscribe(
+        [&](const FigureState::PlayingAnimation&, const FigureEventData&) { ++later; });
+    state().Play("Loop", true);
     state().Update(0.9f);  // passes Ping and Pong in one step
     EXPECT_EQ(reported, std::vector<std::string>{"Ping@Loop"});
     EXPECT_EQ(later, 0);
@@ -142,13 +143,13 @@ TEST_F(FigureRuntime, UnsubscribedHandlersHearNothing) {
     int first = 0, second = 0;
     int secondId = 0;
     const int firstId =
-        state().Subscribe([&](const FigureState::TrackEntry&, const FigureEventData&) {
+        state().Subscribe([&](const FigureState::PlayingAnimation&, const FigureEventData&) {
             ++first;
             state().Unsubscribe(secondId);  // during the report: the second is not called after it
         });
     secondId = state().Subscribe(
-        [&](const FigureState::TrackEntry&, const FigureEventData&) { ++second; });
-    state().SetAnimation(0, "Loop", true);
+        [&](const FigureState::PlayingAnimation&, const FigureEventData&) { ++second; });
+    state().Play("Loop", true);
     state().Update(0.4f);
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 0);
@@ -164,10 +165,10 @@ TEST_F(FigureRuntime, EventsAreTheDeclaredDefinitions) {
     EXPECT_EQ(asset->FindEvent("Ping"), ping);
     EXPECT_EQ(asset->FindEvent("Pang"), nullptr);
     const FigureEventData* heard = nullptr;
-    state().Subscribe([&](const FigureState::TrackEntry&, const FigureEventData& event) {
+    state().Subscribe([&](const FigureState::PlayingAnimation&, const FigureEventData& event) {
         if (!heard) heard = &event;
     });
-    state().SetAnimation(0, "Loop", true);
+    state().Play("Loop", true);
     state().Update(0.35f);
     EXPECT_EQ(heard, ping);
 }

@@ -17,9 +17,9 @@ class Recorder : public Component {
     explicit Recorder(std::string name, int priority = start_priority::kDefault)
         : name_(std::move(name)), priority_(priority) {}
     int StartPriority() const override { return priority_; }
-    void Awake() override { gLog.push_back("wake " + name_); }
-    void OnEnable() override { gLog.push_back("enable " + name_); }
-    void OnDisable() override { gLog.push_back("disable " + name_); }
+    void Wake() override { gLog.push_back("wake " + name_); }
+    void Enabled() override { gLog.push_back("enable " + name_); }
+    void Disabled() override { gLog.push_back("disable " + name_); }
     void Start() override {
         gLog.push_back("start " + name_);
         if (hideOnStart) node().SetActive(false);

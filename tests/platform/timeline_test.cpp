@@ -98,7 +98,7 @@ TEST(Timeline, DeactivatingTheNodeEndsItsRoutinesButNotItsDelayedCalls) {
     scene.Load();
     probe.RegisterAction("Later", [&] { probe.marks.push_back(5); });
     probe.StartRoutine(Forever(&probe));
-    probe.Invoke("Later", 0.5f);
+    probe.CallLater("Later", 0.5f);
     n.SetActive(false);
     for (int i = 0; i < 20; ++i) scene.Tick(0.05f);
     EXPECT_EQ(probe.marks, (std::vector<double>{5}));
@@ -109,9 +109,9 @@ TEST(Timeline, DelayedCallByNameRunsOnceAfterItsDelay) {
     Probe& probe = scene.Root().AddChild("p").AddComponent<Probe>();
     scene.Load();
     probe.RegisterAction("Ring", [&] { probe.marks.push_back(scene.Time().Now()); });
-    probe.Invoke("Ring", 2.0f);
-    probe.Invoke("Unknown", 1.0f);  // logged, ignored
-    EXPECT_TRUE(probe.IsInvoking("Ring"));
+    probe.CallLater("Ring", 2.0f);
+    probe.CallLater("Unknown", 1.0f);  // logged, ignored
+    EXPECT_TRUE(probe.IsCallPending("Ring"));
     for (int i = 0; i < 59; ++i) scene.Tick(1.0f / 30);
     EXPECT_TRUE(probe.marks.empty());
     scene.Tick(1.0f / 30);
@@ -119,7 +119,7 @@ TEST(Timeline, DelayedCallByNameRunsOnceAfterItsDelay) {
     EXPECT_NEAR(probe.marks[0], 2.0, 1e-6);
     for (int i = 0; i < 60; ++i) scene.Tick(1.0f / 30);
     EXPECT_EQ(probe.marks.size(), 1u);
-    EXPECT_FALSE(probe.IsInvoking("Ring"));
+    EXPECT_FALSE(probe.IsCallPending("Ring"));
 }
 
 Routine ZeroWaits(Probe* probe) {

@@ -125,10 +125,10 @@ TEST(CatFigure, ScoreRewardRaisesTheSoundThenItsEnd) {
     FigureDisplay display(cat.get());
     std::vector<std::pair<std::string, float>> heard;
     display.AnimationState().Subscribe(
-        [&](const FigureState::TrackEntry& entry, const FigureEventData& event) {
+        [&](const FigureState::PlayingAnimation& entry, const FigureEventData& event) {
             heard.emplace_back(event.name, entry.time);
         });
-    display.AnimationState().SetAnimation(0, "Score_Reward", true);  // as the lobby cat plays it
+    display.AnimationState().Play("Score_Reward", true);  // as the lobby cat plays it
     const float duration = cat->FindAnimation("Score_Reward")->duration;
     for (float t = 0.0f; t < duration + 0.01f; t += 1.0f / 30.0f) display.Update(1.0f / 30.0f);
     ASSERT_EQ(heard.size(), 2u);
@@ -185,9 +185,9 @@ TEST(CatFigure, PropsShowOnlyInTheirAnimations) {
     };
     for (const auto& c : cases) {
         FigureDisplay display(cat.get());
-        display.AnimationState().SetAnimation(0, "Idle_0", true);
+        display.AnimationState().Play("Idle_0", true);
         EXPECT_EQ(PartAlpha(display, c.prop), 0.0f) << c.prop << " at rest";
-        display.AnimationState().SetAnimation(0, c.animation, true);
+        display.AnimationState().Play(c.animation, true);
         float most = 0.0f;
         for (int frame = 0; frame < 90; ++frame) {
             display.Update(1.0f / 30.0f);
@@ -205,7 +205,7 @@ TEST(CatFigure, EverySkinRecoloursTheCat) {
     for (const FigureSkin& skin : cat->skins) {
         FigureDisplay display(cat.get());
         display.Skeleton().SetSkin(skin.name);
-        display.AnimationState().SetAnimation(0, "Idle_0", true);
+        display.AnimationState().Play("Idle_0", true);
         pictures.push_back(Canvas(96, 96));
         DrawCat(pictures.back().get(), display, Rect{0, 0, 96, 96});
     }
@@ -299,7 +299,7 @@ TEST(DrawFigure, TheCatIsDrawnInsideItsNode) {
     ASSERT_TRUE(cat);
     const auto canvas = Canvas(200, 200);
     FigureDisplay display(cat.get());
-    display.AnimationState().SetAnimation(0, "Idle_0", true);
+    display.AnimationState().Play("Idle_0", true);
     DrawCat(canvas.get(), display, Rect{50, 50, 100, 100});
     int inside = 0, outside = 0;
     for (int y = 0; y < 200; ++y) {
@@ -336,7 +336,7 @@ TEST(CatFigure, ShotsForLooking) {
     for (size_t i = 0; i < cat->skins.size(); ++i) {
         FigureDisplay display(cat.get());
         display.Skeleton().SetSkin(cat->skins[i].name);
-        display.AnimationState().SetAnimation(0, "Idle_0", true);
+        display.AnimationState().Play("Idle_0", true);
         const float x = static_cast<float>(i % columns) * cell;
         const float y = static_cast<float>(i / columns) * cell;
         DrawCat(skins.get(), display, Rect{x, y, float(cell), float(cell)});
@@ -351,7 +351,7 @@ TEST(CatFigure, ShotsForLooking) {
         for (size_t i = 0; i < cat->animations.size(); ++i) {
             FigureDisplay display(cat.get());
             display.Skeleton().SetSkin(skin.name);
-            display.AnimationState().SetAnimation(0, cat->animations[i].name, true);
+            display.AnimationState().Play(cat->animations[i].name, true);
             display.Update(cat->animations[i].duration * 0.4f);
             const float x = static_cast<float>(i % across) * small;
             const float y = static_cast<float>(i / across) * small;
@@ -364,7 +364,7 @@ TEST(CatFigure, ShotsForLooking) {
     auto closeUp = Canvas(900, 900);
     {
         FigureDisplay display(cat.get());
-        display.AnimationState().SetAnimation(0, "Review", true);
+        display.AnimationState().Play("Review", true);
         display.Update(0.5f);
         DrawCat(closeUp.get(), display, Rect{0, 0, 900, 900});
     }
@@ -379,7 +379,7 @@ TEST(CatFigure, ShotsForLooking) {
         for (int f = 0; f < frames; ++f) {
             FigureDisplay display(cat.get());
             display.Skeleton().SetSkin(skin);
-            display.AnimationState().SetAnimation(0, animation.name, true);
+            display.AnimationState().Play(animation.name, true);
             display.Update(animation.duration * f / frames);
             DrawCat(sheet.get(), display, Rect{float(f * cell), 0, float(cell), float(cell)});
         }

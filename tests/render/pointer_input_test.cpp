@@ -31,7 +31,7 @@ Button& AddButton(Node& parent, const std::string& name, Rect rect,
     Node& node = Place(parent, name, rect);
     node.AddComponent<Picture>().sprite = Sprite::Box(name, Color::White(), 0.0f);
     Button& button = node.AddComponent<Button>();
-    button.AddListener([&presses, name] { presses.push_back(name); });
+    button.OnPress([&presses, name] { presses.push_back(name); });
     return button;
 }
 

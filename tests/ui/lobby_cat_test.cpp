@@ -69,7 +69,7 @@ class LobbyCat : public ::testing::Test {
 
         lobby = &AddCat("LobbyCat", FaceCatState::LOBBY);
         lobby->catButton = &lobby->node().AddComponent<Button>();
-        lobby->catButton->AddListener([cat = lobby] { cat->ActionCatButton(); });
+        lobby->catButton->OnPress([cat = lobby] { cat->ActionCatButton(); });
         lobby->dailyReward = &lobby->node().AddComponent<CountingReward>();
         lobby->PLAYSTORE_LINK = "https://store.example/whisker-words";
         plain = &AddCat("PlainCat", FaceCatState::NORMAL);
@@ -199,7 +199,7 @@ TEST_F(LobbyCat, RewardEventsBubbleThenPurrIntoTheRewardIdle) {
         if (std::string(c.animation) == "Score_Reward") {
             cat.GetFish();
         } else {
-            cat.skeletonAnimation->AnimationState().SetAnimation(0, c.animation, true);
+            cat.skeletonAnimation->AnimationState().Play(c.animation, true);
         }
         EXPECT_EQ(Animation(cat), c.animation);
         Run(c.sound + 0.05f);

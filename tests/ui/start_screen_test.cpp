@@ -192,7 +192,7 @@ TEST_F(StartScreen, HubEventsSwitchScreensInOrder) {
     struct Probe : Component {
         const Node* quiz = nullptr;
         bool quizWasShown = false;
-        void OnEnable() override { quizWasShown = quiz->ActiveSelf(); }
+        void Enabled() override { quizWasShown = quiz->ActiveSelf(); }
     };
     Probe& probe = game.At("Canvas/BridgePanel").AddComponent<Probe>();
     probe.quiz = &game.At("Canvas/IngamePanel");
