@@ -148,7 +148,6 @@ void BM_DrawGameScene(benchmark::State& state) {
     // Benchmark runs the function more than once; each run builds the game afresh.
     GameController::instance = nullptr;
     DataController::ResetInstance();
-    input::ClearKeyHandlers();
     audio::SetBackend(std::make_unique<SilentAudioBackend>());
     {
         auto display = OpenDisplay(state);
@@ -171,7 +170,6 @@ void BM_DrawGameScene(benchmark::State& state) {
     }
     GameController::instance = nullptr;
     DataController::ResetInstance();
-    input::ClearKeyHandlers();
     std::error_code ignored;
     std::filesystem::remove_all(data, ignored);
 }

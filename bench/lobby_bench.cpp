@@ -36,7 +36,6 @@ class LobbyRun {
         storage::SetConfigFolder(data_ / "config");
         GameController::instance = nullptr;
         DataController::ResetInstance();
-        input::ClearKeyHandlers();
         audio::SetBackend(std::make_unique<SilentAudioBackend>());
         std::string error;
         display_ = render::Display::OpenOffscreen(600, 960, &error);
@@ -65,7 +64,6 @@ class LobbyRun {
         display_.reset();
         GameController::instance = nullptr;
         DataController::ResetInstance();
-        input::ClearKeyHandlers();
         audio::SetBackend(nullptr);
         std::error_code ignored;
         std::filesystem::remove_all(data_, ignored);

@@ -33,7 +33,6 @@ void BM_ResidentMemoryAllFonts(benchmark::State& state) {
     using namespace ww;
     GameController::instance = nullptr;
     DataController::ResetInstance();
-    input::ClearKeyHandlers();
     audio::SetBackend(std::make_unique<SilentAudioBackend>());
     // A first launch of its own, away from the player's saves.
     const auto folder =
@@ -78,7 +77,6 @@ void BM_ResidentMemoryAllFonts(benchmark::State& state) {
     state.counters["rss_all_fonts_MiB"] = afterFonts;
     GameController::instance = nullptr;
     DataController::ResetInstance();
-    input::ClearKeyHandlers();
     audio::SetBackend(nullptr);
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);

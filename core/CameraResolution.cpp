@@ -20,10 +20,7 @@ Rect CameraResolution::FitViewport(float widthPx, float heightPx, Rect current) 
 
 void CameraResolution::Wake() {
     Fit();
-    if (!subscribed_) {
-        subscribed_ = true;
-        camera::ScreenResized().Subscribe([this] { Fit(); });
-    }
+    Listen(camera::ScreenResized(), [this] { Fit(); });
 }
 
 void CameraResolution::Fit() {

@@ -17,7 +17,6 @@ class CameraResolution : public Component {
     static Rect FitViewport(float widthPx, float heightPx, Rect current);
 
   private:
-    bool subscribed_ = false;
 };
 
 }  // namespace ww

@@ -3,8 +3,10 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/Routine.h"
+#include "platform/Subscription.h"
 
 namespace ww {
 
@@ -50,6 +52,14 @@ class Component {
     void CancelCall(const std::string& name);
     bool IsCallPending(const std::string& name) const;
 
+    // Subscribes to a handler list for as long as this component lives.
+    template <class... Args, class F>
+    void Listen(HandlerList<Args...>& list, F&& handler) {
+        subscriptions_.push_back(list.Subscribe(std::forward<F>(handler)));
+    }
+    // Keeps a token for as long as this component lives.
+    void Keep(Subscription subscription) { subscriptions_.push_back(std::move(subscription)); }
+
     bool HasWoken() const { return woken_; }
     bool HasStarted() const { return started_; }
 
@@ -61,6 +71,7 @@ class Component {
     bool enabled_ = false;
     bool started_ = false;
     std::map<std::string, std::function<void()>> actions_;
+    std::vector<Subscription> subscriptions_;
 };
 
 }  // namespace ww

@@ -251,29 +251,15 @@ std::string FigureState::CurrentAnimationName() const {
     return current_.animation ? current_.animation->name : std::string();
 }
 
-int FigureState::Subscribe(EventHandler handler) {
-    handlers_.emplace_back(nextHandler_, std::move(handler));
-    return nextHandler_++;
-}
-
-void FigureState::Unsubscribe(int id) {
-    std::erase_if(handlers_, [&](const auto& h) { return h.first == id; });
-}
-
 bool FigureState::FireBetween(float after, float upTo) {
     const std::uint64_t generation = generation_;
     const FigureAnimation* animation = current_.animation;
     for (const auto& [time, event] : animation->events) {
         if (time <= after || time > upTo) continue;
-        const auto handlers = handlers_;  // a handler may unsubscribe itself or others
-        for (const auto& entry : handlers) {
-            const int id = entry.first;
-            const bool subscribed = std::any_of(handlers_.begin(), handlers_.end(),
-                                                [id](const auto& h) { return h.first == id; });
-            if (!subscribed) continue;
-            entry.second(current_, *event);
-            if (generation != generation_) return false;  // a handler started another animation
-        }
+        // A handler that starts another animation ends this report: the rest of the list
+        // hears the new animation's events instead.
+        handlers_.FireWhile([&] { return generation == generation_; }, current_, *event);
+        if (generation != generation_) return false;
     }
     return true;
 }

@@ -10,6 +10,7 @@
 #include "platform/Component.h"
 #include "platform/Geometry.h"
 #include "platform/Sprite.h"
+#include "platform/Subscription.h"
 
 namespace ww {
 
@@ -97,8 +98,8 @@ class FigureState {
     void Play(const std::string& animation, bool loop);
     void Update(float deltaSeconds);
 
-    int Subscribe(EventHandler handler);
-    void Unsubscribe(int id);
+    // The handler stays while the token is kept.
+    Subscription Subscribe(EventHandler handler) { return handlers_.Subscribe(std::move(handler)); }
 
     const PlayingAnimation& Current() const { return current_; }
     std::string CurrentAnimationName() const;
@@ -111,8 +112,7 @@ class FigureState {
     PlayingAnimation current_;
     float lastTime_ = -1e-6f;
     std::uint64_t generation_ = 0;
-    std::vector<std::pair<int, EventHandler>> handlers_;
-    int nextHandler_ = 1;
+    HandlerList<const PlayingAnimation&, const FigureEventData&> handlers_;
 };
 
 class FigureSkeleton {

@@ -2,23 +2,18 @@
 
 namespace ww::input {
 namespace {
-std::vector<KeyHandler>& Handlers() {
-    static std::vector<KeyHandler> handlers;
+HandlerList<const std::string&>& Handlers() {
+    static HandlerList<const std::string&> handlers;
     return handlers;
 }
 }  // namespace
 
-void SubscribeKey(KeyHandler handler) {
-    Handlers().push_back(std::move(handler));
+Subscription SubscribeKey(KeyHandler handler) {
+    return Handlers().Subscribe(std::move(handler));
 }
 
 void PressKey(const std::string& key) {
-    const auto handlers = Handlers();
-    for (const auto& handler : handlers) handler(key);
-}
-
-void ClearKeyHandlers() {
-    Handlers().clear();
+    Handlers().Fire(key);
 }
 
 }  // namespace ww::input

@@ -22,10 +22,10 @@ void LobbyCatController::Init() {
             soundEventData = data->FindEvent("Reward_Sound");
             endCompleteEventData = data->FindEvent("Reward_End");
         }
-        animationState_->Subscribe(
+        Keep(animationState_->Subscribe(
             [this](const FigureState::PlayingAnimation& entry, const FigureEventData& e) {
                 HandleAnimationStateEvent(entry, e);
-            });
+            }));
     } else {
         // Without a figure the cat is not seen, but its button still follows the press states.
         log::Once("cat " + node().Path() + " has no figure");

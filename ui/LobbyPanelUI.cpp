@@ -37,7 +37,7 @@ void LobbyPanelUI::Start() {
     SetBG();
     DisplayButtonPanel();
     ButtonControll(panelNumber);
-    if (gcInstance) gcInstance->onUseTicketChanged.Subscribe([this] { UpdateFishUI(); });
+    if (gcInstance) Listen(gcInstance->onUseTicketChanged, [this] { UpdateFishUI(); });
     isFirst = false;
     node().SetActive(false);
 }

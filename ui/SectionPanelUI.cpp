@@ -20,7 +20,7 @@ void SectionPanelUI::Start() {
     SetSlotReference();
     for (const SectionSlot* slot : sectionSlots) entryPlaces_.push_back(slot->node().position);
     if (parantTransform) listPlace_ = parantTransform->position;
-    if (gcInstance) gcInstance->onUseTicketChanged.Subscribe([this] { InitSlotUI(); });
+    if (gcInstance) Listen(gcInstance->onUseTicketChanged, [this] { InitSlotUI(); });
     isFirst = false;
     node().SetActive(false);
 }

@@ -53,31 +53,31 @@ void UIManager::Start() {
     SetLoadingText();
     if (intoLobbyButton) intoLobbyButton->interactable = false;
     if (gcInstance) {
-        gcInstance->onEndGame.Subscribe([this] { OnEndGameUI(); });
-        gcInstance->onEndstage.Subscribe([this] {
+        Listen(gcInstance->onEndGame, [this] { OnEndGameUI(); });
+        Listen(gcInstance->onEndstage, [this] {
             OpenBridgePanel();
             CloseStage();
         });
-        gcInstance->onNextStage.Subscribe([this] {
+        Listen(gcInstance->onNextStage, [this] {
             CloseBridgePanel();
             OpenStudyPanel();
         });
-        gcInstance->onRestartStage.Subscribe([this] {
+        Listen(gcInstance->onRestartStage, [this] {
             CloseBridgePanel();
             OpenStage();
         });
-        gcInstance->onGetHome.Subscribe([this] {
+        Listen(gcInstance->onGetHome, [this] {
             CloseBridgePanel();
             OpenLobbyPanel();
         });
-        gcInstance->onUseTicket.Subscribe([this] { OpenTicketCheckPanel(); });
-        gcInstance->onUseTicketChanged.Subscribe([this] { CloseTicketCheckPanel(); });
+        Listen(gcInstance->onUseTicket, [this] { OpenTicketCheckPanel(); });
+        Listen(gcInstance->onUseTicketChanged, [this] { CloseTicketCheckPanel(); });
     }
     Tweens& tweens = Tweens::Of(scene());
     if (titleTextRect) tweens.ScaleTo(*titleTextRect, {1.02f, 1.02f}, 1.0f, 0.3f, true);
     if (loadingTextRect) tweens.ScaleTo(*loadingTextRect, {1.03f, 1.03f}, 0.5f, 0.3f, true);
     CallLater("ActiveInteratable", 2.0f);
-    input::SubscribeKey([this](const std::string& key) { HandleKey(key); });
+    Keep(input::SubscribeKey([this](const std::string& key) { HandleKey(key); }));
 }
 
 void UIManager::SetLoadingText() {

@@ -187,7 +187,7 @@ TEST(Sound, OneOfAnArrayIsDrawnByTheRandomSource) {
 TEST(Sound, GoHomeFiresFirstThenPlaysCancel) {
     Sound s;
     std::vector<std::string> order;
-    s.hub->onGetHome.Subscribe(
+    const Subscription token = s.hub->onGetHome.Subscribe(
         [&] { order.push_back("home:" + std::to_string(s.audio->PlayedClips().size())); });
     s.hub->GoHome();
     EXPECT_EQ(order, (std::vector<std::string>{"home:0"}));

@@ -18,6 +18,7 @@ struct Progress {
     DataController* dc = nullptr;
     StageData* food = nullptr;
     std::vector<std::string> events;
+    std::vector<Subscription> tokens;
 
     explicit Progress(int stages) {
         GameController::instance = nullptr;
@@ -36,10 +37,11 @@ struct Progress {
         dc->LoadAllStageDatas();
         dc->currentStageData = food;
         dc->currentStage = &food->stages[0];
-        hub->onNextStage.Subscribe([this] { events.push_back("next"); });
-        hub->onEndGame.Subscribe([this] { events.push_back("end"); });
-        hub->onUseTicket.Subscribe([this] { events.push_back("ticket"); });
-        hub->onUseTicketChanged.Subscribe([this] { events.push_back("changed"); });
+        tokens.push_back(hub->onNextStage.Subscribe([this] { events.push_back("next"); }));
+        tokens.push_back(hub->onEndGame.Subscribe([this] { events.push_back("end"); }));
+        tokens.push_back(hub->onUseTicket.Subscribe([this] { events.push_back("ticket"); }));
+        tokens.push_back(
+            hub->onUseTicketChanged.Subscribe([this] { events.push_back("changed"); }));
     }
     ~Progress() {
         GameController::instance = nullptr;

@@ -46,7 +46,7 @@ class FigureRuntime : public ::testing::Test {
         asset = ParseFigureAsset(kFigure, &error);
         EXPECT_TRUE(asset) << error;
         display.Bind(asset.get());
-        display.AnimationState().Subscribe(
+        fixtureToken = display.AnimationState().Subscribe(
             [this](const FigureState::PlayingAnimation& entry, const FigureEventData& event) {
                 reported.push_back(event.name + "@" + entry.animation->name);
             });
@@ -57,6 +57,7 @@ class FigureRuntime : public ::testing::Test {
     std::unique_ptr<FigureAsset> asset;
     FigureDisplay display;
     std::vector<std::string> reported;
+    Subscription fixtureToken;
 };
 
 TEST_F(FigureRuntime, LoopReportsEachEventOncePerPass) {
@@ -126,10 +127,11 @@ TEST_F(FigureRuntime, UnknownAnimationOrSkinIsLoggedOnceAndIgnored) {
 
 TEST_F(FigureRuntime, HandlerThatStartsAnotherAnimationEndsTheOldOnesReports) {
     int later = 0;
-    state().Subscribe([&](const FigureState::PlayingAnimation&, const FigureEventData& event) {
-        if (event.name == "Ping") state().Play("Once", false);
-    });
-    state().Subscribe(
+    const Subscription replacer =
+        state().Subscribe([&](const FigureState::PlayingAnimation&, const FigureEventData& event) {
+            if (event.name == "Ping") state().Play("Once", false);
+        });
+    const Subscription counter = state().Subscribe(
         [&](const FigureState::PlayingAnimation&, const FigureEventData&) { ++later; });
     state().Play("Loop", true);
     state().Update(0.9f);  // passes Ping and Pong in one step
@@ -141,19 +143,19 @@ TEST_F(FigureRuntime, HandlerThatStartsAnotherAnimationEndsTheOldOnesReports) {
 
 TEST_F(FigureRuntime, UnsubscribedHandlersHearNothing) {
     int first = 0, second = 0;
-    int secondId = 0;
-    const int firstId =
+    Subscription secondToken;
+    Subscription firstToken =
         state().Subscribe([&](const FigureState::PlayingAnimation&, const FigureEventData&) {
             ++first;
-            state().Unsubscribe(secondId);  // during the report: the second is not called after it
+            secondToken.Cancel();  // during the report: the second is not called after it
         });
-    secondId = state().Subscribe(
+    secondToken = state().Subscribe(
         [&](const FigureState::PlayingAnimation&, const FigureEventData&) { ++second; });
     state().Play("Loop", true);
     state().Update(0.4f);
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 0);
-    state().Unsubscribe(firstId);
+    firstToken = Subscription();
     state().Update(0.4f);
     EXPECT_EQ(first, 1);
     EXPECT_EQ(reported.size(), 2u);  // the fixture's own handler stays
@@ -165,9 +167,10 @@ TEST_F(FigureRuntime, EventsAreTheDeclaredDefinitions) {
     EXPECT_EQ(asset->FindEvent("Ping"), ping);
     EXPECT_EQ(asset->FindEvent("Pang"), nullptr);
     const FigureEventData* heard = nullptr;
-    state().Subscribe([&](const FigureState::PlayingAnimation&, const FigureEventData& event) {
-        if (!heard) heard = &event;
-    });
+    const Subscription token =
+        state().Subscribe([&](const FigureState::PlayingAnimation&, const FigureEventData& event) {
+            if (!heard) heard = &event;
+        });
     state().Play("Loop", true);
     state().Update(0.35f);
     EXPECT_EQ(heard, ping);

@@ -104,15 +104,61 @@ TEST(Scene, DestroyTakesEffectAtTheEndOfTheFrame) {
 TEST(Event, FiresInSubscriptionOrderWithNesting) {
     Event outer, inner;
     std::vector<std::string> order;
-    inner.Subscribe([&] { order.push_back("inner"); });
-    outer.Subscribe([&] { order.push_back("outer 1"); });
-    outer.Subscribe([&] {
+    std::vector<Subscription> tokens;
+    tokens.push_back(inner.Subscribe([&] { order.push_back("inner"); }));
+    tokens.push_back(outer.Subscribe([&] { order.push_back("outer 1"); }));
+    tokens.push_back(outer.Subscribe([&] {
         inner.Fire();
         order.push_back("outer 2");
-    });
-    outer.Subscribe([&] { order.push_back("outer 3"); });
+    }));
+    tokens.push_back(outer.Subscribe([&] { order.push_back("outer 3"); }));
     outer.Fire();
     EXPECT_EQ(order, (std::vector<std::string>{"outer 1", "inner", "outer 2", "outer 3"}));
+}
+
+TEST(Event, AHandlerGoesWithItsTokenEvenDuringAFiring) {
+    Event event;
+    std::vector<std::string> heard;
+    Subscription second;
+    Subscription first = event.Subscribe([&] {
+        heard.push_back("first");
+        second.Cancel();
+    });
+    second = event.Subscribe([&] { heard.push_back("second"); });
+    Subscription added;
+    Subscription third = event.Subscribe([&] {
+        heard.push_back("third");
+        if (!added.Active()) added = event.Subscribe([&] { heard.push_back("added"); });
+    });
+    event.Fire();
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "third", "added"}));
+    EXPECT_EQ(event.HandlerCount(), 3u);
+    first = Subscription();
+    heard.clear();
+    event.Fire();
+    EXPECT_EQ(heard, (std::vector<std::string>{"third", "added"}));
+
+    // A list that goes first leaves its tokens harmless.
+    auto shortLived = std::make_unique<Event>();
+    Subscription orphan = shortLived->Subscribe([] {});
+    shortLived.reset();
+    orphan.Cancel();
+    EXPECT_FALSE(orphan.Active());
+}
+
+TEST(Event, AComponentsHandlersGoWithIt) {
+    Event event;
+    int heard = 0;
+    {
+        Scene scene;
+        struct Listener : Component {};
+        Listener& listener = scene.Root().AddChild("Listener").AddComponent<Listener>();
+        listener.Listen(event, [&heard] { ++heard; });
+        event.Fire();
+    }
+    event.Fire();
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(event.HandlerCount(), 0u);
 }
 
 TEST(Node, WorldRectFollowsAnchorsPivotsAndScale) {

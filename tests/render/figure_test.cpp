@@ -124,7 +124,7 @@ TEST(CatFigure, ScoreRewardRaisesTheSoundThenItsEnd) {
     ASSERT_TRUE(cat);
     FigureDisplay display(cat.get());
     std::vector<std::pair<std::string, float>> heard;
-    display.AnimationState().Subscribe(
+    const Subscription token = display.AnimationState().Subscribe(
         [&](const FigureState::PlayingAnimation& entry, const FigureEventData& event) {
             heard.emplace_back(event.name, entry.time);
         });

@@ -191,10 +191,8 @@ class EventPumpTest : public PointerTest {
         display_ = Display::OpenOffscreen(500, 800, &error);
         ASSERT_NE(display_, nullptr) << error;
         camera::SetViewport({0, 0, 1, 1});  // half a pixel per canvas unit
-        input::ClearKeyHandlers();
     }
     void TearDown() override {
-        input::ClearKeyHandlers();
         display_.reset();
         camera::SetViewport(savedViewport_);
         camera::SetScreenSize(savedWidth_, savedHeight_);
@@ -219,7 +217,8 @@ class EventPumpTest : public PointerTest {
 TEST_F(EventPumpTest, MouseClicksKeysAndQuitArriveThroughThePump) {
     AddButton(Root(), "Play", {100, 100, 400, 200}, presses_);
     std::vector<std::string> keys;
-    input::SubscribeKey([&keys](const std::string& key) { keys.push_back(key); });
+    const Subscription token =
+        input::SubscribeKey([&keys](const std::string& key) { keys.push_back(key); });
 
     PushMouse(SDL_MOUSEBUTTONDOWN, 150, 100);  // canvas (300, 200)
     PushMouse(SDL_MOUSEBUTTONUP, 150, 100);

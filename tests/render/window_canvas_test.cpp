@@ -17,9 +17,6 @@
 namespace ww::render {
 namespace {
 
-// Events keep their handlers for the run, so the count lives as long.
-int gResizes = 0;
-
 // The window path under SDL's dummy video driver: no screen, the same code as on a desktop.
 TEST(WindowDisplay, DrawsReadsBackAndFollowsResizes) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -48,14 +45,14 @@ TEST(WindowDisplay, DrawsReadsBackAndFollowsResizes) {
     EXPECT_EQ(pixels[480 * 600 + 100] & 0xFFFFFFu, 0x00FF00u);
     EXPECT_EQ(pixels[480 * 600 + 500] & 0xFFFFFFu, 0u);
 
-    camera::ScreenResized().Subscribe([] { ++gResizes; });
-    const int resizesBefore = gResizes;
+    int resizes = 0;
+    const Subscription token = camera::ScreenResized().Subscribe([&resizes] { ++resizes; });
     {
         SDL_SetWindowSize(display->Window(), 750, 1000);
         EXPECT_TRUE(display->PumpEvents(scene));
         EXPECT_EQ(camera::ScreenWidth(), 750);
         EXPECT_EQ(camera::ScreenHeight(), 1000);
-        EXPECT_EQ(gResizes, resizesBefore + 1);
+        EXPECT_EQ(resizes, 1);
         display->Draw(scene);
         ASSERT_TRUE(display->ReadPixels(&pixels, &error)) << error;
         EXPECT_EQ(pixels.size(), size_t{750} * 1000);

@@ -27,7 +27,6 @@ class Game {
         locale::OverrideLanguageCode(languageCode);
         GameController::instance = nullptr;
         DataController::ResetInstance();
-        input::ClearKeyHandlers();
         camera::SetScreenSize(600, 960);
         auto backend = std::make_unique<SilentAudioBackend>();
         audio = backend.get();
@@ -47,7 +46,6 @@ class Game {
         scene.reset();
         GameController::instance = nullptr;
         DataController::ResetInstance();
-        input::ClearKeyHandlers();
         audio::SetBackend(nullptr);
     }
 

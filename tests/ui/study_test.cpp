@@ -180,7 +180,7 @@ TEST_F(Study, ThePlayControlStartsTheQuiz) {
     auto game = Launch();
     OpenStage(*game, 2, 0);
     int started = 0;
-    game->hub->onStartGame.Subscribe([&] { ++started; });
+    const Subscription token = game->hub->onStartGame.Subscribe([&] { ++started; });
     ASSERT_TRUE(game->Tap(kStudy + "/PlayButton"));
     EXPECT_EQ(started, 1);
     EXPECT_TRUE(game->Shown("Canvas/IngamePanel"));
