@@ -115,15 +115,14 @@ std::optional<double> DailyReward::ServerSeconds(const net::WebReply& reply, boo
     }
     const double seconds = static_cast<double>(*parsed);
     if (seconds < kEarliestClock || seconds > DeviceSeconds() + kMostAheadOfDevice) {
-        ReportFault(collecting, "unreal",
-                    "the clock at " + clockUrl + " sent a date that no real clock gives: " +
-                        *header);
+        ReportFault(
+            collecting, "unreal",
+            "the clock at " + clockUrl + " sent a date that no real clock gives: " + *header);
         return std::nullopt;
     }
     if (seconds < dcInstance->GetDailyRewardDateSecond()) {
         ReportFault(collecting, "before",
-                    "the clock at " + clockUrl + " sent a date before the last reward: " +
-                        *header);
+                    "the clock at " + clockUrl + " sent a date before the last reward: " + *header);
         return std::nullopt;
     }
     if (!collecting) lastCheckFault_.clear();

@@ -57,7 +57,9 @@ TEST(HttpDate, ReadsTheThreeFormsStrictly) {
         {"Sun Nov  6 08:49:37 1994 GMT", std::nullopt},
         {"Sun Nov  6 08:49:37 94", std::nullopt},
         {"Sun, 06 Nov 1994 08:49:37 GMT\r\n", std::nullopt},
-        {"Sun, 06 Nov 19\xc3\xa9" "4 08:49:37 GMT", std::nullopt},
+        {"Sun, 06 Nov 19\xc3\xa9"
+         "4 08:49:37 GMT",
+         std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(net::ParseHttpDate(c.text, 2026), c.seconds) << '"' << c.text << '"';

@@ -85,10 +85,9 @@ class DailyRewardClock : public ::testing::Test {
         nav.CloseOptionPanel();
     }
     int LinesWith(const std::string& part) const {
-        return static_cast<int>(std::count_if(folders.lines.begin(), folders.lines.end(),
-                                              [&](const std::string& line) {
-                                                  return line.find(part) != std::string::npos;
-                                              }));
+        return static_cast<int>(std::count_if(
+            folders.lines.begin(), folders.lines.end(),
+            [&](const std::string& line) { return line.find(part) != std::string::npos; }));
     }
 
     test::TempFolders folders;
@@ -230,8 +229,9 @@ TEST_F(DailyRewardClock, TheLobbyCatOffersItAPressPaysItAndARestartKeepsItPaid) 
         EXPECT_EQ(cat.skeletonAnimation->AnimationState().CurrentAnimationName(), "Daily_Reward");
         const auto bubbles = [&] {
             const std::vector<std::string> played = game.Played();
-            return std::count_if(played.begin(), played.end(),
-                                 [](const std::string& clip) { return clip.starts_with("bubble"); });
+            return std::count_if(played.begin(), played.end(), [](const std::string& clip) {
+                return clip.starts_with("bubble");
+            });
         };
         const auto bubblesBefore = bubbles();
         ASSERT_TRUE(game.Tap(catPath));
@@ -275,8 +275,9 @@ TEST_F(DailyRewardClock, WithoutAClockTheGamePlaysAsBeforeWithOneLine) {
     ASSERT_TRUE(game.Tap("Canvas/StartPanel/EnterButton"));
     ShowLobbyAgain(game);
     EXPECT_FALSE(net::WebBusy());
-    EXPECT_EQ(game.At("Canvas/LobbyPanel/LobbyCat").GetComponent<LobbyCatController>()->lobbyCatState,
-              "idle");
+    EXPECT_EQ(
+        game.At("Canvas/LobbyPanel/LobbyCat").GetComponent<LobbyCatController>()->lobbyCatState,
+        "idle");
     EXPECT_EQ(LinesWith("daily reward is off"), 1);
 }
 
