@@ -32,7 +32,10 @@ void LobbyPanelUI::Start() {
         }
     }
 
-    panelNumber = dcInstance ? dcInstance->LoadNumber("PageNumber") : 0;
+    // A saved page past the last one stays past it (no sections shown), but no further: the
+    // page's first button index must not overflow.
+    panelNumber = std::clamp(dcInstance ? dcInstance->LoadNumber("PageNumber") : 0, 0,
+                             static_cast<int>(pageButtons.size()));
     SetPanel();
     SetBG();
     DisplayButtonPanel();
