@@ -202,6 +202,7 @@ Node& BuildSectionPanel(SceneContext& context) {
     Picture& background = *panel.GetComponent<Picture>();
     SectionPanelUI& list = panel.AddComponent<SectionPanelUI>();
     list.bgImg = &background;
+    list.backAction = [nav] { nav->CloseSectionPanel(); };
 
     list.silverFishText = &AddFishCounter(panel, "SilverFish", 165, "🐟", palette::kSkyDark,
                                           [nav] { nav->OpenInfoPanel(); });

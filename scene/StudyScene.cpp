@@ -113,6 +113,7 @@ Node& BuildAllStudyPanel(SceneContext& context) {
 
     Node& panel = AddScreen(context, "AllStudyPanel");
     AllStudyPanelUI& list = panel.AddComponent<AllStudyPanelUI>();
+    list.backAction = [nav] { nav->CloseAllStudyPanel(); };
 
     // The list runs from below the header to the bottom of the screen.
     Node& view = AddBox(panel, "List", 500, 925, 1000, 1350);
@@ -161,6 +162,7 @@ Node& BuildStudyPanel(SceneContext& context) {
     Node& panel = AddScreen(context, "StudyPanel");
     StudyPanelUI& study = panel.AddComponent<StudyPanelUI>();
     StudyPanelUI* ui = &study;
+    study.backAction = [nav] { nav->CloseStudyPanel(); };
 
     // Header card: back, title, where the player is, the stars, the romanization switch.
     Node& header = AddBox(panel, "Header", 500, 185, 940, 320);
