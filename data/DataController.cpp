@@ -110,7 +110,7 @@ void DataController::Start() {
     didGetPromoReward = Flag(LoadIntOr("PromoReward", 0));
     isPhonix = Flag(LoadIntOr("Phonix", 0));
     gcInstance = GameController::instance;
-    if (gcInstance) gcInstance->lang = language;
+    if (gcInstance) gcInstance->lang = language;  // the catalogue alone runs without a hub
 }
 
 void DataController::AddEarnedFish() {
@@ -271,22 +271,17 @@ void DataController::SetStageGrade() {
     const int grade = GetResultToGrade(resultCount);
     const std::string key =
         currentStageData->sectionName + std::to_string(currentStage->stageNumber);
-    if (modIndex != 0) {
-        if (currentStage->charStageGrade >= grade) return;
-        currentStage->charStageGrade = grade;
-        SaveSystem::SaveInt(key + "Char", grade);
-    } else {
-        if (currentStage->stageGrade >= grade) return;
-        currentStage->stageGrade = grade;
-        SaveSystem::SaveInt(key, grade);
-    }
+    int& stored = currentStage->Grade(modIndex);
+    if (stored >= grade) return;
+    stored = grade;
+    SaveSystem::SaveInt(modIndex != 0 ? key + "Char" : key, grade);
 }
 
 void DataController::SetStageRewarded() {
     if (!currentStage || !currentStageData) return;
     const std::string key =
         currentStageData->sectionName + std::to_string(currentStage->stageNumber);
-    bool& rewarded = modIndex != 0 ? currentStage->isCharRewarded : currentStage->isRewarded;
+    bool& rewarded = currentStage->Rewarded(modIndex);
     if (rewarded) {
         if (resultCat) resultCat->DoIdle();
     } else {
@@ -306,35 +301,34 @@ bool DataController::NextableWithOutLock() const {
 bool DataController::Nextable() const {
     if (!NextableWithOutLock()) return false;
     const Stage& next = currentStageData->stages[currentStage->stageNumber + 1];
-    return modIndex != 0 ? !next.isCharLock : !next.isLock;
+    return !next.Locked(modIndex);
 }
 
 void DataController::SetNextStage() {
     if (!currentStage || !currentStageData) return;
     const int next = currentStage->stageNumber + 1;
     if (next >= static_cast<int>(currentStageData->stages.size())) {
-        if (gcInstance) gcInstance->EndGame();
+        gcInstance->EndGame();
         return;
     }
     Stage& target = currentStageData->stages[next];
     ticketCheckTempStage = &target;
-    const bool locked = modIndex != 0 ? target.isCharLock : target.isLock;
-    if (locked) {
-        if (gcInstance) gcInstance->CheckUseTicket();
+    if (target.Locked(modIndex)) {
+        gcInstance->CheckUseTicket();
         return;
     }
     currentStage = &target;
-    if (gcInstance) gcInstance->onNextStage.Fire();
+    gcInstance->onNextStage.Fire();
 }
 
 void DataController::UnlockStage() {
     if (goldFish <= 0) {
         if (isActiveResult) {
-            if (gcInstance) gcInstance->PlayXSound();
+            gcInstance->PlayXSound();
             if (useFishPanelUI) useFishPanelUI->DisplayNotEnoughFish();
         } else {
             if (useFishPanelUI) useFishPanelUI->DisplayNotEnoughFish();
-            if (gcInstance) gcInstance->PlayXSound();
+            gcInstance->PlayXSound();
         }
         return;
     }
@@ -351,21 +345,15 @@ void DataController::UnlockStage() {
         return;
     }
     SubGoldFish(1);
-    (modIndex != 0 ? target->isCharLock : target->isLock) = false;
+    target->Locked(modIndex) = false;
     if (isActiveResult) currentStage = target;
     const std::string& n = currentStageData->sectionName;
-    if (modIndex != 0) {
-        currentStageData->openCharID = SaturatingSum(currentStageData->openCharID, 1);
-        SaveSystem::SaveInt(n + "openCharID", currentStageData->openCharID);
-    } else {
-        currentStageData->openID = SaturatingSum(currentStageData->openID, 1);
-        SaveSystem::SaveInt(n + "openID", currentStageData->openID);
-    }
-    if (gcInstance) {
-        if (isActiveResult) gcInstance->onNextStage.Fire();
-        gcInstance->onUseTicketChanged.Fire();
-        gcInstance->PlayUnlockSound();
-    }
+    int& opened = currentStageData->OpenCount(modIndex);
+    opened = SaturatingSum(opened, 1);
+    SaveSystem::SaveInt(n + (modIndex != 0 ? "openCharID" : "openID"), opened);
+    if (isActiveResult) gcInstance->onNextStage.Fire();
+    gcInstance->onUseTicketChanged.Fire();
+    gcInstance->PlayUnlockSound();
 }
 
 int DataController::CountStarForSection(const std::string& SectionName) const {
@@ -390,7 +378,7 @@ bool DataController::MaxStarForSectionByMod(const std::string& newSectionName) c
         max = 3LL * static_cast<long long>(section->stages.size());
         sum = 0;
         for (const Stage& stage : section->stages) {
-            sum += modIndex != 0 ? stage.charStageGrade : stage.stageGrade;
+            sum += stage.Grade(modIndex);
         }
     }
     return sum == max;
