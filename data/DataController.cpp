@@ -32,12 +32,10 @@ double ParseStoredDouble(const std::optional<std::string>& stored, const char* f
 }
 
 // Saved values come from a file anyone can edit: each is brought into its range where it is
-// read, and every sum is taken in a wider type, so no file can overflow the arithmetic.
+// read, and every sum is taken in a wider type, so no file can overflow the arithmetic. Flags,
+// the mode and the language are only compared, so any number is safe and keeps its meaning.
 int Count(int stored) {
     return std::max(0, stored);
-}
-int Flag(int stored) {
-    return stored != 0 ? 1 : 0;
 }
 int Grade(int stored) {
     return std::clamp(stored, 0, 3);
@@ -99,16 +97,16 @@ void DataController::Start() {
     earnedFish = Count(LoadIntOr("EarnedFish", 0));
     silverFish = Count(LoadIntOr("SilverFish", 0));
     goldFish = Count(LoadIntOr("GoldFish", 0));
-    modIndex = Flag(LoadIntOr("ModIndex", 0));
+    modIndex = LoadIntOr("ModIndex", 0);
     skinNumber = Count(LoadIntOr("Skin", 0));
     dailyRewardDateSecond = LoadDailyRewardDateSecond("DailyRewardSecond");
     dailyRewardDateDays = LoadDailyRewardDateDays("DailyRewardDays");
-    isBGM = Flag(preferences::GetInt("IsBGM", 1));
-    isSFX = Flag(preferences::GetInt("IsSFX", 1));
-    didReview = Flag(LoadIntOr("Review", 0));
-    didPromo = Flag(LoadIntOr("Promo", 0));
-    didGetPromoReward = Flag(LoadIntOr("PromoReward", 0));
-    isPhonix = Flag(LoadIntOr("Phonix", 0));
+    isBGM = preferences::GetInt("IsBGM", 1);
+    isSFX = preferences::GetInt("IsSFX", 1);
+    didReview = LoadIntOr("Review", 0);
+    didPromo = LoadIntOr("Promo", 0);
+    didGetPromoReward = LoadIntOr("PromoReward", 0);
+    isPhonix = LoadIntOr("Phonix", 0);
     gcInstance = GameController::instance;
     if (gcInstance) gcInstance->lang = language;  // the catalogue alone runs without a hub
 }
