@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/SectionText.h"
 #include "platform/Json.h"
 #include "platform/Storage.h"
 
@@ -149,8 +150,8 @@ bool LoadContent(const std::filesystem::path& folder, AudioBackend& audio, GameC
         StageBaseData section;
         section.dataName = SectionNameOfFile(file);
         section.data = *text;
-        for (const std::string& line : SplitKeepingEmpty(*text, '\n')) {
-            const std::string korean = line.substr(0, line.find(','));
+        for (const std::string& line : section_text::Lines(*text)) {
+            const std::string korean = section_text::KoreanForm(line);
             const AudioClip* clip =
                 korean.empty() ? nullptr
                                : LoadClip(content, audio, folder / "words" / (korean + ".ogg"));
