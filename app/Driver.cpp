@@ -86,9 +86,13 @@ std::string DumpTree(const Scene& scene) {
 }
 
 bool Driver::Load(const std::filesystem::path& script, std::string* error) {
-    const auto text = storage::ReadTextFile(script, 1 << 20);
+    std::string why;
+    const auto text = storage::ReadTextFile(script, kMaxScriptBytes, &why);
     if (!text) {
-        if (error) *error = "cannot read the script " + script.string();
+        if (error) {
+            *error = "cannot read the script " + script.string() + ": " +
+                     (why.empty() ? std::string("no such file") : why);
+        }
         return false;
     }
     LoadText(*text);
@@ -130,7 +134,11 @@ Driver::Status Driver::Step(Scene& scene, DriverHost* host) {
 
         if (command == "wait") {
             float seconds = 0;
-            if (!ParseFloat(rest, seconds) || seconds < 0) return Fail("wait needs seconds");
+            // Bounded: the clock runs 1/30 s a frame, so a huge wait would never end.
+            if (!ParseFloat(rest, seconds) || !(seconds >= 0.0f && seconds <= kMaxWaitSeconds)) {
+                return Fail("wait needs seconds from 0 to " +
+                            std::to_string(static_cast<int>(kMaxWaitSeconds)));
+            }
             waitUntil_ = now + seconds;
             return Status::Running;
         }
