@@ -127,6 +127,20 @@ bool Timeline::HasCall(const Component* owner, const std::string& name) const {
                        [&](const PendingCall& c) { return c.owner == owner && c.name == name; });
 }
 
+double Timeline::NextDue() const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const auto& [id, record] : routines_) {
+        if (!record.waiting || record.cancelled) continue;
+        // Outside work is due once it is done; until then it tells no time.
+        if (record.awaiting)
+            due = record.awaiting->Done() ? std::min(due, now_) : due;
+        else
+            due = std::min(due, record.due);
+    }
+    for (const PendingCall& call : calls_) due = std::min(due, call.due);
+    return due;
+}
+
 void Timeline::Advance(double seconds) {
     ++advanceCount_;
     const double target = now_ + std::max(0.0, seconds);

@@ -30,7 +30,7 @@ std::string WordPicture(const std::map<std::string, std::string>* pictures,
 void WordSlot::ShowWord(const WordData& word) {
     if (phonixText) phonixText->text = "[" + word.phonics + "]";
     soundClip = word.soundClip;
-    LineBreakRemover(gcInstance ? gcInstance->GetUserWord(word) : word.engWord);
+    LineBreakRemover(gcInstance->GetUserWord(word));
     if (wordImg) {
         const std::string emoji = WordPicture(pictures, word.korWord);
         wordImg->sprite = emoji.empty() ? Sprite{} : Sprite::Emoji(emoji);
@@ -45,7 +45,7 @@ void WordSlot::LineBreakRemover(const std::string& newString) {
     secondStr = parts.secondStr;
     if (userText) {
         userText->text = firstStr + secondStr;
-        userText->language = gcInstance ? gcInstance->lang : 1;
+        userText->language = gcInstance->lang;
     }
 }
 
