@@ -105,6 +105,11 @@ void ScrollView::Update(float deltaSeconds) {
     if (content->position.y != before) velocity_ = 0.0f;
 }
 
+void ScrollView::Disabled() {
+    dragging_ = false;
+    velocity_ = 0.0f;
+}
+
 void Trigger::SetTrigger(const std::string& name) {
     current_ = name;
     elapsed_ = 0.0f;

@@ -112,6 +112,8 @@ class ScrollView : public Component {
     float Velocity() const { return velocity_; }
     void StopMovement() { velocity_ = 0.0f; }
     void Update(float deltaSeconds) override;
+    // A hidden list stops where it is: no coasting on while hidden or after it is shown again.
+    void Disabled() override;
 
   private:
     void Clamp();
