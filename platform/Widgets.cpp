@@ -105,15 +105,14 @@ void ScrollView::Update(float deltaSeconds) {
     if (content->position.y != before) velocity_ = 0.0f;
 }
 
-<<<<<<< HEAD
-void ScrollView::Disabled() {
-    dragging_ = false;
-    velocity_ = 0.0f;
-=======
 bool ScrollView::IsMoving() const {
     // Update stops a glide below 1 unit a second.
     return content != nullptr && !dragging_ && inertia && std::abs(velocity_) >= 1.0f;
->>>>>>> main
+}
+
+void ScrollView::Disabled() {
+    dragging_ = false;
+    velocity_ = 0.0f;
 }
 
 void Trigger::SetTrigger(const std::string& name) {
