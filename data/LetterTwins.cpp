@@ -4,6 +4,8 @@
 #include <array>
 #include <optional>
 
+#include "platform/Utf8.h"
+
 namespace ww {
 namespace {
 
@@ -31,47 +33,13 @@ constexpr std::array<int, kFinals> kFinalSound = {0,  kK, kK, 3,  4,  5,  6,  kT
                                                   10, 11, 12, 13, 14, 15, 16, kP, 18, kT,
                                                   kT, 21, kT, kT, kK, kT, kP, kT};
 
-std::optional<char32_t> DecodeOne(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    size_t length = 0;
-    char32_t value = 0;
-    if (lead < 0x80) {
-        length = 1;
-        value = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        value = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        value = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        value = lead & 0x07;
-    } else {
-        return std::nullopt;
-    }
-    if (text.size() != length) return std::nullopt;
-    for (size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) return std::nullopt;
-        value = (value << 6) | (byte(i) & 0x3F);
-    }
-    return value;
-}
-
 std::optional<Syllable> SyllableOf(const std::string& letter) {
-    const auto code = DecodeOne(letter);
-    if (!code || *code < kFirstSyllable || *code > kLastSyllable) return std::nullopt;
-    const int index = static_cast<int>(*code - kFirstSyllable);
+    const utf8::Step step = utf8::DecodeAt(letter, 0);
+    if (!step.valid || step.length != letter.size()) return std::nullopt;
+    const char32_t code = step.codePoint;
+    if (code < kFirstSyllable || code > kLastSyllable) return std::nullopt;
+    const int index = static_cast<int>(code - kFirstSyllable);
     return Syllable{index / (kVowels * kFinals), (index / kFinals) % kVowels, index % kFinals};
-}
-
-size_t SequenceLength(unsigned char lead) {
-    if (lead >= 0xF0 && lead < 0xF8) return 4;
-    if (lead >= 0xE0) return lead < 0xF0 ? 3 : 1;
-    if (lead >= 0xC0) return 2;
-    return 1;
 }
 
 }  // namespace
@@ -83,24 +51,6 @@ bool AreLetterTwins(const std::string& a, const std::string& b) {
     if (!x || !y) return false;
     return x->initial == y->initial && kVowelSound[x->vowel] == kVowelSound[y->vowel] &&
            kFinalSound[x->final] == kFinalSound[y->final];
-}
-
-std::vector<std::string> SplitLetters(const std::string& text) {
-    std::vector<std::string> letters;
-    size_t i = 0;
-    while (i < text.size()) {
-        size_t length = SequenceLength(static_cast<unsigned char>(text[i]));
-        if (i + length > text.size()) length = 1;
-        for (size_t k = 1; k < length; ++k) {
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
-                length = 1;
-                break;
-            }
-        }
-        letters.push_back(text.substr(i, length));
-        i += length;
-    }
-    return letters;
 }
 
 std::vector<std::string> DistractorPool(const std::vector<std::string>& dummys,

@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
+#include "platform/Utf8.h"
 #include "platform/Widgets.h"
 #include "quiz/BoardController.h"
 #include "quiz/CharGameSlot.h"
@@ -23,11 +24,6 @@ constexpr int kNoPrevious = 4;
 constexpr float kFullTime = 5.0f;
 constexpr float kTick = 0.05f;
 }  // namespace
-
-std::string FirstCharacter(const std::string& text) {
-    const std::vector<std::string> letters = SplitLetters(text);
-    return letters.empty() ? std::string() : letters.front();
-}
 
 InGameController::InGameController() {
     mixedWord.reserve(4);
@@ -91,7 +87,7 @@ void InGameController::ChooseLetterWords() {
     spellable_.assign(stage.words.size(), false);
     bool any = false;
     for (size_t i = 0; i < stage.words.size(); ++i) {
-        spellable_[i] = IsPlayableInLetterMode(SplitLetters(stage.words[i].korWord), dummys);
+        spellable_[i] = IsPlayableInLetterMode(utf8::Characters(stage.words[i].korWord), dummys);
         if (!spellable_[i]) {
             log::Once("letter quiz: \"" + stage.words[i].korWord +
                       "\" cannot be spelled on twelve buttons; it is never the answer there");
@@ -371,15 +367,17 @@ void InGameController::InitHighLight() {
 void InGameController::CreateDummyText(const std::vector<std::string>& newDummy) {
     dummys.clear();
     for (const std::string& piece : newDummy) {
-        std::string letter = FirstCharacter(piece);
-        if (!letter.empty()) dummys.push_back(std::move(letter));
+        if (piece.empty()) continue;
+        // A piece that does not start with a whole character would show as a broken letter.
+        const utf8::Step first = utf8::DecodeAt(piece, 0);
+        if (first.valid) dummys.push_back(piece.substr(0, first.length));
     }
 }
 
 void InGameController::MakeMixedChar() {
     answerCharIndex = 0;
     DrawAnswer();
-    answerCharacters = SplitLetters(dcInstance->currentAnswerString);
+    answerCharacters = utf8::Characters(dcInstance->currentAnswerString);
     const std::vector<std::string> letters = GetDummyChar(answerCharacters);
     std::vector<int> positions;
     for (int i = 0; i < static_cast<int>(letters.size()); ++i) positions.push_back(i);

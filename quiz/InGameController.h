@@ -106,7 +106,8 @@ class InGameController : public Component {
     void InitHighLight();
 
     // Letter mode.
-    // Keeps the first character of every piece; an empty piece has none and gives nothing.
+    // Keeps the first character of every piece; an empty piece, or one that does not start
+    // with valid UTF-8, gives nothing.
     void CreateDummyText(const std::vector<std::string>& newDummy);
     void MakeMixedChar();
     std::vector<std::string> GetDummyChar(std::vector<std::string> answerChars);
@@ -155,8 +156,5 @@ class InGameController : public Component {
     // By word of the stage: whether it can be the answer of a letter-mode question.
     std::vector<bool> spellable_;
 };
-
-// The first UTF-8 character of `text` (empty for empty text).
-std::string FirstCharacter(const std::string& text);
 
 }  // namespace ww

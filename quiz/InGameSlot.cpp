@@ -2,8 +2,8 @@
 
 #include "core/GameController.h"
 #include "data/DataController.h"
-#include "data/LetterTwins.h"
 #include "platform/Node.h"
+#include "platform/Utf8.h"
 #include "platform/Widgets.h"
 #include "quiz/BoardController.h"
 #include "quiz/InGameController.h"
@@ -85,7 +85,7 @@ void InGameSlot::LineBreakChecker(const std::string& newString) {
     lineBreak = false;
     firstStr.clear();
     secondStr.clear();
-    chars = SplitLetters(newString);
+    chars = utf8::Characters(newString);
     for (const std::string& c : chars) {
         if (c == "|") {
             lineBreak = true;

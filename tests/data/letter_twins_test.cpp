@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/LetterTwins.h"
+#include "platform/Utf8.h"
 
 namespace ww {
 namespace {
@@ -40,18 +41,9 @@ TEST(LetterTwins, AWordIsPlayableWithTwelveLettersAtMostAndEnoughDistractors) {
     EXPECT_TRUE(IsPlayableInLetterMode({"고", "양"}, ten));
     EXPECT_FALSE(IsPlayableInLetterMode({"고"}, ten)) << "eleven distractors needed, ten there";
     EXPECT_FALSE(IsPlayableInLetterMode({"가", "방"}, ten)) << "가 is the answer's own";
-    EXPECT_TRUE(IsPlayableInLetterMode(SplitLetters("아이스크림아이스크림아이"), {}));
-    EXPECT_FALSE(IsPlayableInLetterMode(SplitLetters("아이스크림아이스크림아이스"), ten));
+    EXPECT_TRUE(IsPlayableInLetterMode(utf8::Characters("아이스크림아이스크림아이"), {}));
+    EXPECT_FALSE(IsPlayableInLetterMode(utf8::Characters("아이스크림아이스크림아이스"), ten));
     EXPECT_FALSE(IsPlayableInLetterMode({}, ten));
-}
-
-TEST(LetterTwins, LettersAreCharactersNotBytes) {
-    EXPECT_EQ(SplitLetters("고양이"), (std::vector<std::string>{"고", "양", "이"}));
-    EXPECT_EQ(SplitLetters("TV 리모컨"),
-              (std::vector<std::string>{"T", "V", " ", "리", "모", "컨"}));
-    EXPECT_EQ(SplitLetters(std::string("a\xEA\xB0")),
-              (std::vector<std::string>{"a", "\xEA", "\xB0"}));
-    EXPECT_TRUE(SplitLetters("").empty());
 }
 
 }  // namespace

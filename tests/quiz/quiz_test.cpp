@@ -9,6 +9,7 @@
 #include "data/SaveSystem.h"
 #include "platform/Figure.h"
 #include "platform/Random.h"
+#include "platform/Utf8.h"
 #include "quiz/BoardController.h"
 #include "quiz/CharGameSlot.h"
 #include "quiz/InGameController.h"
@@ -287,7 +288,7 @@ TEST_F(Quiz, LetterButtonsHoldTheWordAndDistractorsThatNeverSoundLikeItsLetters)
     Enter(*game, 0, 0);
     for (int q = 0; q < 8; ++q) {
         ASSERT_TRUE(RunUntilOpen(*game));
-        const std::vector<std::string> answer = SplitLetters(Answer());
+        const std::vector<std::string> answer = utf8::Characters(Answer());
         EXPECT_EQ(quiz->answerCharacters, answer);
         std::vector<std::string> shown;
         for (const CharGameSlot* slot : quiz->charGameSlots) shown.push_back(slot->charText->text);
