@@ -1,5 +1,6 @@
 #include "app/Driver.h"
 
+#include <SDL.h>
 #include <cxxabi.h>
 
 #include <charconv>
@@ -15,6 +16,7 @@
 #include "platform/Node.h"
 #include "platform/Scene.h"
 #include "platform/Storage.h"
+#include "platform/Utf8.h"
 #include "platform/Widgets.h"
 
 namespace ww {
@@ -37,6 +39,31 @@ double Tenths(float v) {
 bool ParseFloat(const std::string& text, float& value) {
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     return ec == std::errc{} && ptr == text.data() + text.size();
+}
+
+// A key name as SDL names it (any case), or Shift+Tab; empty for a name no key has.
+std::string KeyName(const std::string& name) {
+    if (name == "Shift+Tab") return name;
+    const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
+    return key == SDLK_UNKNOWN ? std::string() : std::string(SDL_GetKeyName(key));
+}
+
+// Types as a player would: each key of the keyboard sends its key and then its character;
+// the other characters (Hangul) arrive together, as an input method commits them.
+void TypeLikeAPlayer(const std::string& text) {
+    std::string committed;
+    for (const std::string& piece : utf8::Characters(text)) {
+        const unsigned char c = static_cast<unsigned char>(piece[0]);
+        if (piece.size() == 1 && c >= 0x20 && c < 0x7F) {
+            if (!committed.empty()) input::TypeText(committed), committed.clear();
+            const std::string name = c == ' ' ? std::string("Space") : KeyName(piece);
+            if (!name.empty()) input::PressKey(name);
+            input::TypeText(piece);
+        } else {
+            committed += piece;
+        }
+    }
+    if (!committed.empty()) input::TypeText(committed);
 }
 
 // One entry a node, its keys in a fixed order so that two dumps compare line by line.
@@ -165,7 +192,19 @@ Driver::Status Driver::Step(Scene& scene, DriverHost* host) {
         }
         if (command == "key") {
             if (rest.empty()) return Fail("key needs a name");
-            input::PressKey(rest);
+            const std::string name = KeyName(rest);
+            if (name.empty()) {
+                return Fail("no key is named \"" + rest +
+                            "\" (names as SDL gives them: Escape, Return, Space, Tab, "
+                            "Shift+Tab, Left, Up, PageDown, Backspace, A, 1, ...)");
+            }
+            input::PressKey(name);
+            continue;
+        }
+        if (command == "type") {
+            if (rest.empty()) return Fail("type needs text");
+            if (!utf8::IsValid(rest)) return Fail("type needs UTF-8 text");
+            TypeLikeAPlayer(rest);
             continue;
         }
         if (command == "shot") {

@@ -19,7 +19,8 @@ class DriverHost {
 };
 
 // Plays a script, one command a line: wait SECONDS, press NODE/PATH, tap X Y, key NAME,
-// shot FILE.png, tree FILE.json, quit. Blank lines and lines starting with # are skipped.
+// type TEXT, shot FILE.png, tree FILE.json, quit. Blank lines and lines starting with # are
+// skipped.
 class Driver {
   public:
     enum class Status { Running, Finished, Failed };

@@ -60,6 +60,23 @@ void ScrollView::SetContentPosition(Vec2 position) {
     content->position = position;
 }
 
+void ScrollView::Reveal(const Rect& worldRect) {
+    if (!content) return;
+    const Rect view = node().WorldRect();
+    const float scaleY = node().WorldScale().y;
+    if (!(scaleY > 0.0f)) return;
+    float shift = 0.0f;  // canvas units, positive moves the content down
+    if (worldRect.y < view.y) {
+        shift = view.y - worldRect.y;
+    } else if (worldRect.y + worldRect.h > view.y + view.h) {
+        shift = std::max(view.y + view.h - (worldRect.y + worldRect.h), view.y - worldRect.y);
+    }
+    if (shift == 0.0f) return;
+    velocity_ = 0.0f;
+    content->position.y += shift / scaleY;
+    Clamp();
+}
+
 void ScrollView::BeginDrag(Vec2 pointer) {
     dragging_ = true;
     lastPointer_ = pointer;

@@ -111,6 +111,9 @@ class ScrollView : public Component {
     bool IsDragging() const { return dragging_; }
     float Velocity() const { return velocity_; }
     void StopMovement() { velocity_ = 0.0f; }
+    // Moves the content the least that brings `worldRect` (a rectangle of the content, in
+    // canvas units) inside the view, for keyboard focus.
+    void Reveal(const Rect& worldRect);
     void Update(float deltaSeconds) override;
     bool IsMoving() const override;
     // A hidden list stops where it is: no coasting on while hidden or after it is shown again.

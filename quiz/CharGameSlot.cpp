@@ -90,13 +90,7 @@ void CharGameSlot::OnSelect() {
         quiz.AddAnswerCharIndex();
         SetHighlight();
     } else {
-        gcInstance->PlayCatXSound();
-        gcInstance->PlayXSound();
-        quiz.boardController->ShowCross();
-        quiz.pawletController->DoWrongReaction();
-        quiz.MarkAnswerSprite(false);
-        quiz.StopTimer();
-        quiz.SetCharSlotHighlight();
+        quiz.WrongLetter();
     }
 }
 

@@ -265,6 +265,22 @@ void InGameController::NextQuize() {
     gcInstance->EndStage();
 }
 
+void InGameController::WrongLetter() {
+    gcInstance->PlayCatXSound();
+    gcInstance->PlayXSound();
+    boardController->ShowCross();
+    pawletController->DoWrongReaction();
+    MarkAnswerSprite(false);
+    StopTimer();
+    SetCharSlotHighlight();
+}
+
+void InGameController::TypeUnknownLetter() {
+    if (playMode_ != 1 || !TakeJudgement()) return;
+    DisableCharSlotButton();
+    WrongLetter();
+}
+
 void InGameController::LeaveStage() {
     StopTimer();
     phase_ = Phase::Idle;

@@ -125,6 +125,11 @@ class InGameController : public Component {
     void AddAnswerCharIndex();
     void AddCorrectButtons(CharGameSlot* cgSlot);
     void AnimationButtons();
+    // What a wrong letter does, pressed or typed: the cat and the board react, the mark shows
+    // wrong, the time stops and the letter looked for lights up.
+    void WrongLetter();
+    // A typed syllable that no open letter button shows: a wrong letter, as a wrong press is.
+    void TypeUnknownLetter();
 
     // A question takes one judgement: the first press that ends it or the time over. True
     // for the one that takes it; false once the question is judged or not yet open.

@@ -394,8 +394,16 @@ bool Display::PumpEvents(Scene& scene) {
                 frame_.reset();
                 TakeSize();
                 break;
-            case SDL_KEYDOWN:
-                if (event.key.repeat == 0) input::PressKey(SDL_GetKeyName(event.key.keysym.sym));
+            case SDL_KEYDOWN: {
+                if (event.key.repeat != 0) break;
+                const SDL_Keycode sym = event.key.keysym.sym;
+                // Shift+Tab steps the focus back; no other key needs its modifiers.
+                const bool shiftTab = sym == SDLK_TAB && (event.key.keysym.mod & KMOD_SHIFT);
+                input::PressKey(shiftTab ? std::string("Shift+Tab") : SDL_GetKeyName(sym));
+                break;
+            }
+            case SDL_TEXTINPUT:
+                input::TypeText(event.text.text);
                 break;
             default:
                 HandlePointer(scene, event);

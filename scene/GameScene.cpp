@@ -127,6 +127,7 @@ bool BuildGameScene(Scene& scene, const SceneSettings& settings, std::string* er
     BuildStartPanel(context);
     BuildSaveNotice(context);
     BuildFadePanel(context);
+    BuildFocusRing(context);
     return true;
 }
 

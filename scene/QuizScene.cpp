@@ -12,6 +12,7 @@
 #include "quiz/CharGameSlot.h"
 #include "quiz/InGameController.h"
 #include "quiz/InGameSlot.h"
+#include "quiz/LetterTyping.h"
 #include "quiz/PawletController.h"
 #include "quiz/QuizPanelUI.h"
 #include "quiz/TimeLimitBar.h"
@@ -182,6 +183,20 @@ Node& BuildIngamePanel(SceneContext& context) {
     quiz.charParantTransform = &letters;
     AddLetterButtons(letters, quiz);
     letters.SetActive(false);
+
+    // The syllable being typed, beside the cat, as it grows jamo by jamo.
+    LetterTyping& typing = panel.AddComponent<LetterTyping>();
+    typing.inGameController = &quiz;
+    Node& bubble = AddBox(panel, "Composing", 800, 830, 230, 190);
+    AddPicture(bubble,
+               RoundBox("composing", palette::kWhite, kButtonFaceBottom, 48, palette::kMintDark, 6))
+        .hitTarget = false;
+    typing.composingText =
+        &AddText(bubble, "Text", "", 120, palette::kInk, 115, 95, 210, 170, true);
+    typing.composingText->wrap = false;
+    typing.composingGO = &bubble;
+    bubble.SetActive(false);
+    screen.letterTyping = &typing;
     return panel;
 }
 

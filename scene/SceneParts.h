@@ -48,6 +48,8 @@ Node& BuildStartPanel(SceneContext& context);
 Node& BuildFadePanel(SceneContext& context);
 // The banner that says, once, that progress cannot be saved and where.
 Node& BuildSaveNotice(SceneContext& context);
+// The keyboard's focus ring, drawn over everything, and the focus that places it.
+Node& BuildFocusRing(SceneContext& context);
 // The lobby, the stage list over it, and the two study lists (the whole section, one stage).
 Node& BuildLobbyPanel(SceneContext& context);
 Node& BuildSectionPanel(SceneContext& context);

@@ -8,6 +8,7 @@
 #include "scene/Builder.h"
 #include "scene/SceneParts.h"
 #include "ui/ComingSoonPanelUI.h"
+#include "ui/KeyFocus.h"
 #include "ui/SaveNoticeUI.h"
 #include "ui/UIManager.h"
 
@@ -70,11 +71,30 @@ Node& BuildStartPanel(SceneContext& context) {
 
 Node& BuildSaveNotice(SceneContext& context) {
     Node& banner = AddBox(*context.canvas, "SaveNotice", 500, 1480, 940, 180);
-    AddPicture(banner, RoundBox("save-notice", palette::kCoralDark, Shade(palette::kCoralDark, 0.85f),
-                                36));
+    AddPicture(banner,
+               RoundBox("save-notice", palette::kCoralDark, Shade(palette::kCoralDark, 0.85f), 36));
     SaveNoticeUI& notice = banner.AddComponent<SaveNoticeUI>();
     notice.noticeText = &AddText(banner, "Text", "", 34, palette::kWhite, 470, 90, 880, 160, true);
     return banner;
+}
+
+Node& BuildFocusRing(SceneContext& context) {
+    Node& ring = AddBox(*context.canvas, "FocusRing", 0, 0, 10, 10);
+    // Two rings, dark outside and white inside, so that it shows on the day and the night look.
+    AddPicture(ring, RoundBox("focus-ring", Color{0, 0, 0, 0}, Color{0, 0, 0, 0}, 44,
+                              Color::Hex(0x2F6FE4), 10))
+        .hitTarget = false;
+    Node& inner = AddBox(ring, "Inner", 5, 5, 0, 0);
+    AddPicture(inner, RoundBox("focus-ring-inner", Color{0, 0, 0, 0}, Color{0, 0, 0, 0}, 36,
+                               palette::kWhite, 5))
+        .hitTarget = false;
+    ring.SetActive(false);
+    KeyFocus& focus = context.navigator->node().AddComponent<KeyFocus>();
+    focus.navigator = context.navigator;
+    focus.ring = &ring;
+    focus.innerRing = &inner;
+    context.navigator->keyFocus = &focus;
+    return ring;
 }
 
 Node& BuildFadePanel(SceneContext& context) {

@@ -5,6 +5,7 @@
 #include "core/GameController.h"
 #include "core/NameManager.h"
 #include "data/DataController.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Tween.h"
@@ -156,6 +157,23 @@ void LobbyPanelUI::TogglePage(int panelNum) {
     SetPanel();
     DisplaySectionButton();
     gcInstance->PlayBubbleSound();
+}
+
+bool LobbyPanelUI::TakeKey(const std::string& key) {
+    int page = 0;
+    if (key == "PageUp") {
+        page = panelNumber - 1;
+    } else if (key == "PageDown") {
+        page = panelNumber + 1;
+    } else if (const int digit = input::DigitOf(key); digit >= 1) {
+        page = digit - 1;
+    } else {
+        return false;
+    }
+    if (page >= 0 && page < static_cast<int>(pageButtons.size()) && page != panelNumber) {
+        TogglePage(page);
+    }
+    return true;
 }
 
 void LobbyPanelUI::ToggleMode() {

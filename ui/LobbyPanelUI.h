@@ -57,6 +57,8 @@ class LobbyPanelUI : public PanelUI {
     void ToggleMode();
     void EffectiveGoldFish(float newStartScale);
     void GetPromotionReward();
+    // Page Up and Page Down turn the pages, 1 to 3 open a page by its number.
+    bool TakeKey(const std::string& key) override;
 
   protected:
     void SetUp() override;

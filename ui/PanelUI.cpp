@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Widgets.h"
+#include "ui/ReadingOrder.h"
 
 namespace ww {
 
@@ -40,7 +41,16 @@ std::vector<Button*> PanelUI::FocusOrder() const {
     for (Button* button : node().FindAllInChildren<Button>(false)) {
         if (button->interactable) order.push_back(button);
     }
+    SortInReadingOrder(order, gcInstance && gcInstance->lang == 4);
     return order;
+}
+
+bool PanelUI::TakeKey(const std::string&) {
+    return false;
+}
+
+bool PanelUI::TakeText(const std::string&) {
+    return false;
 }
 
 void PanelUI::SetBG() {

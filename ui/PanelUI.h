@@ -35,8 +35,14 @@ class PanelUI : public Component {
     // Escape on this screen; true when the screen did something with it.
     virtual bool Back();
     // The pressable controls in reading order, for keyboard focus: by default every active,
-    // interactable button below the panel, in scene order.
+    // interactable button below the panel, row by row from the top, each row left to right
+    // (right to left in Persian).
     virtual std::vector<Button*> FocusOrder() const;
+    // A key this screen gives a meaning of its own (number keys, typing), before the focus
+    // and Escape see it; true when the screen used it.
+    virtual bool TakeKey(const std::string& key);
+    // Text as the keyboard or an input method sends it; true when the screen used it.
+    virtual bool TakeText(const std::string& text);
 
   protected:
     virtual void SetUp() {}

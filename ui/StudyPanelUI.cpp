@@ -3,6 +3,7 @@
 #include "core/GameController.h"
 #include "core/NameManager.h"
 #include "data/DataController.h"
+#include "platform/Input.h"
 #include "platform/Node.h"
 #include "platform/Widgets.h"
 #include "ui/StudySlot.h"
@@ -68,6 +69,14 @@ void StudyPanelUI::InitSlotUI() {
     }
 
     FillSlots();
+}
+
+bool StudyPanelUI::TakeKey(const std::string& key) {
+    const int digit = input::DigitOf(key);
+    if (digit < 1 || digit > static_cast<int>(studySlots.size())) return false;
+    StudySlot* slot = studySlots[static_cast<size_t>(digit - 1)];
+    if (slot->node().ActiveInHierarchy()) slot->PlayPhonix();
+    return true;
 }
 
 void StudyPanelUI::TogglePhonixOnOff() {

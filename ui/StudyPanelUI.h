@@ -31,6 +31,8 @@ class StudyPanelUI : public PanelUI {
     void InitSlotUI();
     void SetSlotReference();
     void TogglePhonixOnOff();
+    // A word's number key (1 to 4) plays its sound.
+    bool TakeKey(const std::string& key) override;
 
   protected:
     void SetUp() override;

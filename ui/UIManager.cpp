@@ -7,6 +7,7 @@
 #include "platform/Node.h"
 #include "platform/Tween.h"
 #include "platform/Widgets.h"
+#include "ui/KeyFocus.h"
 #include "ui/PanelUI.h"
 
 namespace ww {
@@ -83,6 +84,7 @@ void UIManager::Start() {
     if (loadingTextRect) tweens.ScaleTo(*loadingTextRect, {1.03f, 1.03f}, 0.5f, 0.3f, true);
     CallLater("ActiveInteratable", 2.0f);
     Keep(input::SubscribeKey([this](const std::string& key) { HandleKey(key); }));
+    Keep(input::SubscribeText([this](const std::string& text) { HandleText(text); }));
 }
 
 void UIManager::SetLoadingText() {
@@ -259,13 +261,21 @@ void UIManager::CloseTicketCheckPanel() {
 }
 
 void UIManager::HandleKey(const std::string& key) {
-    if (key == "Return" || key == "Keypad Enter") {
-        if (Shown(startPanel) && intoLobbyButton) intoLobbyButton->Press();
+    PanelUI* top = TopPanel();
+    if (top && top->TakeKey(key)) return;
+    if (key == "Escape") {
+        // The screen drawn on top of the others decides what Escape does there.
+        if (top) top->Back();
         return;
     }
-    if (key != "Escape") return;
-    // The screen drawn on top of the others decides what Escape does there.
-    if (PanelUI* top = TopPanel()) top->Back();
+    if (keyFocus && keyFocus->HandleKey(key)) return;
+    if ((key == "Return" || key == "Keypad Enter") && Shown(startPanel) && intoLobbyButton) {
+        intoLobbyButton->Press();
+    }
+}
+
+void UIManager::HandleText(const std::string& text) {
+    if (PanelUI* top = TopPanel()) top->TakeText(text);
 }
 
 }  // namespace ww

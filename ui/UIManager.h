@@ -12,6 +12,7 @@ class Node;
 class Label;
 class Button;
 class PanelUI;
+class KeyFocus;
 
 // The panel navigator: the only one that shows and hides screens after start-up, and the
 // start screen with its pulsing texts and the enter button that wakes after two seconds.
@@ -37,6 +38,8 @@ class UIManager : public Component {
     Label* loadingText = nullptr;
     Label* noticeText = nullptr;
     Button* intoLobbyButton = nullptr;
+    // The keyboard's focus over the screen on top.
+    KeyFocus* keyFocus = nullptr;
 
     void Wake() override;
     void Start() override;
@@ -70,9 +73,11 @@ class UIManager : public Component {
     void OpenTicketCheckPanel();
     void CloseTicketCheckPanel();
 
-    // Escape closes the topmost panel that has a close operation; Enter presses the enter
-    // button of the start screen once it can be pressed.
+    // A key goes first to the screen on top (its own keys), then Escape goes back from it,
+    // and the arrows, Tab, Enter and Space move or press the focus.
     void HandleKey(const std::string& key);
+    // Typed text goes to the screen on top.
+    void HandleText(const std::string& text);
 
     // The shown screen drawn over every other one (nullptr on the start screen).
     PanelUI* TopPanel() const;
