@@ -102,6 +102,7 @@ int RunGame(const Options& options) {
     sceneSettings.assets = FindAssets(options);
     sceneSettings.storeUrl = settings.storeUrl;
     sceneSettings.clockUrl = settings.clockUrl;
+    sceneSettings.consent = settings.consent;
 
     int status = 0;
     {

@@ -1,5 +1,8 @@
 #include "data/DataController.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/GameController.h"
 #include "data/SaveSystem.h"
 #include "platform/Locale.h"
@@ -72,10 +75,17 @@ void DataController::InitLanguage() {
     language = LoadIntOr("Language", 0);
 }
 
+int DataController::LoadFish(const std::string& key) {
+    const int stored = LoadIntOr(key, 0);
+    if (stored >= 0) return stored;
+    log::Warn("the saved \"" + key + "\" count is " + std::to_string(stored) + "; it counts as 0");
+    return 0;
+}
+
 void DataController::Start() {
     earnedFish = LoadIntOr("EarnedFish", 0);
-    silverFish = LoadIntOr("SilverFish", 0);
-    goldFish = LoadIntOr("GoldFish", 0);
+    silverFish = LoadFish("SilverFish");
+    goldFish = LoadFish("GoldFish");
     modIndex = LoadIntOr("ModIndex", 0);
     skinNumber = LoadIntOr("Skin", 0);
     dailyRewardDateSecond = LoadDailyRewardDateSecond("DailyRewardSecond");
@@ -95,27 +105,33 @@ void DataController::AddEarnedFish() {
     SaveSystem::SaveInt("EarnedFish", earnedFish);
 }
 
+// A fish count lies in 0..INT_MAX whatever is asked or saved: sums are made wide and clamped,
+// so a gain never wraps round to a debt.
+int DataController::ClampFish(long long count) {
+    return static_cast<int>(std::clamp<long long>(count, 0, std::numeric_limits<int>::max()));
+}
+
 void DataController::SetSilverFish(int newFish) {
-    silverFish = newFish;
+    silverFish = ClampFish(newFish);
     SaveSystem::SaveInt("SilverFish", silverFish);
 }
 
 void DataController::SetGoldFish(int newFish) {
-    goldFish = newFish;
+    goldFish = ClampFish(newFish);
     SaveSystem::SaveInt("GoldFish", goldFish);
 }
 
 void DataController::AddSilverFish(int newFish) {
-    SetSilverFish(silverFish + newFish);
+    SetSilverFish(ClampFish(static_cast<long long>(silverFish) + newFish));
 }
 void DataController::AddGoldFish(int newFish) {
-    SetGoldFish(goldFish + newFish);
+    SetGoldFish(ClampFish(static_cast<long long>(goldFish) + newFish));
 }
 void DataController::SubSilverFish(int newFish) {
-    SetSilverFish(silverFish - newFish);
+    SetSilverFish(ClampFish(static_cast<long long>(silverFish) - newFish));
 }
 void DataController::SubGoldFish(int newFish) {
-    SetGoldFish(goldFish - newFish);
+    SetGoldFish(ClampFish(static_cast<long long>(goldFish) - newFish));
 }
 
 void DataController::ToggleModIndex() {
@@ -309,16 +325,17 @@ void DataController::UnlockStage() {
         }
         return;
     }
-    if (!currentStageData) return;
     Stage* target = nullptr;
     if (isActiveResult) {
         target = ticketCheckTempStage;
-    } else if (tempStageNumber >= 0 &&
+    } else if (currentStageData && tempStageNumber >= 0 &&
                tempStageNumber < static_cast<int>(currentStageData->stages.size())) {
         target = &currentStageData->stages[tempStageNumber];
     }
-    if (!target) {
-        log::Warn("no stage waits to be unlocked; nothing is spent");
+    // A gold fish buys a locked stage; with none to open nothing is spent.
+    if (!target || !currentStageData || !target->Locked(modIndex)) {
+        gcInstance->PlayXSound();
+        if (useFishPanelUI) useFishPanelUI->DisplayNothingToOpen();
         return;
     }
     SubGoldFish(1);

@@ -122,6 +122,8 @@ bool BuildGameScene(Scene& scene, const SceneSettings& settings, std::string* er
     Node& quizNode = root.AddChild("InGameController");
     bringer.inGameController = &quizNode.AddComponent<InGameController>();
 
+    RewardManager& rewards = BuildRewardServices(context);
+
     // Screens, bottom to top.
     UIManager* nav = &navigator;
     navigator.lobbyPanel = &BuildLobbyPanel(context);
@@ -130,23 +132,21 @@ bool BuildGameScene(Scene& scene, const SceneSettings& settings, std::string* er
     navigator.studyPanel = &BuildStudyPanel(context);
     navigator.ingamePanel = &BuildComingSoonPanel(context, "IngamePanel", "PLAY", "PLAY", "✏️",
                                                   [&hub] { hub.EndGame(); });
-    navigator.bridgePanel = &BuildComingSoonPanel(context, "BridgePanel", "Correct answers",
-                                                  "Correct answers", "⭐", [&hub] { hub.GoHome(); });
-    navigator.ticketUsePanel = &BuildComingSoonPanel(context, "TicketUsePanel", "NEXT", "NEXT", "🔒",
-                                                     [nav] { nav->CloseTicketCheckPanel(); });
+    navigator.bridgePanel = &BuildBridgePanel(context, rewards);
+    navigator.ticketUsePanel = &BuildTicketUsePanel(context);
     navigator.miniGamePanel =
         &BuildComingSoonPanel(context, "MiniGamePanel", "MINI GAME", "MINI GAME", "🎧",
                               [nav] { nav->CloseMiniGamePanel(); });
     navigator.optionPanel = &BuildComingSoonPanel(context, "OptionPanel", "OPTIONS", "OPTIONS",
                                                   "⚙️", [nav] { nav->CloseOptionPanel(); });
-    navigator.infoPanel = &BuildComingSoonPanel(context, "InfoPanel", "STORE", "STORE", "🐟",
-                                                [nav] { nav->CloseInfoPanel(); });
+    navigator.infoPanel = &BuildInfoPanel(context, rewards);
     navigator.housePanel = &BuildComingSoonPanel(context, "HousePanel", "HOUSE", "SKIN SHOP", "🏠",
                                                  [nav] { nav->CloseHousePanel(); });
     navigator.archivementPanel =
         &BuildComingSoonPanel(context, "ArchivementPanel", "ACHIEVEMENT", "ACHIEVEMENT", "🏆",
                               [nav] { nav->CloseArchivementPanel(); });
     BuildStartPanel(context);
+    BuildConsentPanel(context);
     BuildFadePanel(context);
     return true;
 }

@@ -15,6 +15,7 @@ class DataController;
 class UIManager;
 class Node;
 class Label;
+class RewardManager;
 
 // Owns what the scene's components point at for the whole run: the content and the figures.
 class ContentHolder : public Component {
@@ -49,6 +50,13 @@ Node& BuildLobbyPanel(SceneContext& context);
 Node& BuildSectionPanel(SceneContext& context);
 Node& BuildAllStudyPanel(SceneContext& context);
 Node& BuildStudyPanel(SceneContext& context);
+// After the stage: the reward buttons' services (first, so the screens can reach them), the
+// results screen, the unlock panel, the fish panel, and the consent form over everything.
+RewardManager& BuildRewardServices(SceneContext& context);
+Node& BuildBridgePanel(SceneContext& context, RewardManager& rewards);
+Node& BuildTicketUsePanel(SceneContext& context);
+Node& BuildInfoPanel(SceneContext& context, RewardManager& rewards);
+Node& BuildConsentPanel(SceneContext& context);
 // The number of stages of the content's largest section: the stage list and the whole-section
 // list hold enough entries for it.
 size_t LargestSectionStageCount(const GameContent& content);
