@@ -23,6 +23,8 @@ class DriverHost {
 class Driver {
   public:
     enum class Status { Running, Finished, Failed };
+    static constexpr float kMaxWaitSeconds = 3600.0f;
+    static constexpr size_t kMaxScriptBytes = 1 << 20;
 
     bool Load(const std::filesystem::path& script, std::string* error);
     void LoadText(const std::string& text);

@@ -31,6 +31,23 @@ double ParseStoredDouble(const std::optional<std::string>& stored, const char* f
     return value;
 }
 
+// Saved values come from a file anyone can edit: each is brought into its range where it is
+// read, and every sum is taken in a wider type, so no file can overflow the arithmetic. Flags,
+// the mode and the language are only compared, so any number is safe and keeps its meaning.
+int Count(int stored) {
+    return std::max(0, stored);
+}
+int Grade(int stored) {
+    return std::clamp(stored, 0, 3);
+}
+int Saturated(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+}
+int SaturatingSum(int a, int b) {
+    return Saturated(static_cast<long long>(a) + b);
+}
+
 }  // namespace
 
 int LanguageNumberForCode(const std::string& code) {
@@ -69,25 +86,19 @@ void DataController::Wake() {
 
 void DataController::InitLanguage() {
     const auto stored = SaveSystem::LoadInt("Language");
+    // Any other number is kept as saved: every lookup treats one outside 1..9 as no language.
     if (!stored || stored->x0fj3c2 == 0) {
         SaveSystem::SaveInt("Language", LanguageNumberForCode(locale::DeviceLanguageCode()));
     }
     language = LoadIntOr("Language", 0);
 }
 
-int DataController::LoadFish(const std::string& key) {
-    const int stored = LoadIntOr(key, 0);
-    if (stored >= 0) return stored;
-    log::Warn("the saved \"" + key + "\" count is " + std::to_string(stored) + "; it counts as 0");
-    return 0;
-}
-
 void DataController::Start() {
-    earnedFish = LoadIntOr("EarnedFish", 0);
-    silverFish = LoadFish("SilverFish");
-    goldFish = LoadFish("GoldFish");
+    earnedFish = Count(LoadIntOr("EarnedFish", 0));
+    silverFish = Count(LoadIntOr("SilverFish", 0));
+    goldFish = Count(LoadIntOr("GoldFish", 0));
     modIndex = LoadIntOr("ModIndex", 0);
-    skinNumber = LoadIntOr("Skin", 0);
+    skinNumber = Count(LoadIntOr("Skin", 0));
     dailyRewardDateSecond = LoadDailyRewardDateSecond("DailyRewardSecond");
     dailyRewardDateDays = LoadDailyRewardDateDays("DailyRewardDays");
     isBGM = preferences::GetInt("IsBGM", 1);
@@ -101,7 +112,7 @@ void DataController::Start() {
 }
 
 void DataController::AddEarnedFish() {
-    earnedFish += 1;
+    earnedFish = SaturatingSum(earnedFish, 1);
     SaveSystem::SaveInt("EarnedFish", earnedFish);
 }
 
@@ -217,12 +228,12 @@ void DataController::LoadAllStageDatas() {
                                     : std::vector<StageData*>{};
     for (StageData* section : stageDatas) {
         const std::string& n = section->sectionName;
-        section->openID = LoadOpenID(n + "openID");
-        section->openCharID = LoadOpenID(n + "openCharID");
+        section->openID = Count(LoadOpenID(n + "openID"));
+        section->openCharID = Count(LoadOpenID(n + "openCharID"));
         for (Stage& stage : section->stages) {
             const std::string s = n + std::to_string(stage.stageNumber);
-            stage.stageGrade = LoadNumber(s);
-            stage.charStageGrade = LoadNumber(s + "Char");
+            stage.stageGrade = Grade(LoadNumber(s));
+            stage.charStageGrade = Grade(LoadNumber(s + "Char"));
             const auto rewarded = SaveSystem::LoadBool(s + "Rewarded");
             stage.isRewarded = rewarded && rewarded->d09kjig;
             const auto charRewarded = SaveSystem::LoadBool(s + "CharRewarded");
@@ -343,7 +354,7 @@ void DataController::UnlockStage() {
     if (isActiveResult) currentStage = target;
     const std::string& n = currentStageData->sectionName;
     int& opened = currentStageData->OpenCount(modIndex);
-    opened += 1;
+    opened = SaturatingSum(opened, 1);
     SaveSystem::SaveInt(n + (modIndex != 0 ? "openCharID" : "openID"), opened);
     if (isActiveResult) gcInstance->onNextStage.Fire();
     gcInstance->onUseTicketChanged.Fire();
@@ -353,22 +364,23 @@ void DataController::UnlockStage() {
 int DataController::CountStarForSection(const std::string& SectionName) const {
     const StageData* section = GetStageData(SectionName);
     if (!section) return 0;
-    int stars = 0;
+    long long stars = 0;
     for (const Stage& stage : section->stages) stars += stage.stageGrade + stage.charStageGrade;
-    return stars;
+    return static_cast<int>(std::min<long long>(stars, std::numeric_limits<int>::max()));
 }
 
 int DataController::CountAllStarForSection(const std::string& SectionName) const {
     const StageData* section = GetStageData(SectionName);
-    return section ? 6 * static_cast<int>(section->stages.size()) : 0;
+    const long long all = section ? 6LL * static_cast<long long>(section->stages.size()) : 0;
+    return static_cast<int>(std::min<long long>(all, std::numeric_limits<int>::max()));
 }
 
 bool DataController::MaxStarForSectionByMod(const std::string& newSectionName) const {
-    int max = 0;
-    int sum = 0;
+    long long max = 0;
+    long long sum = 0;
     for (const StageData* section : stageDatas) {
         if (section->sectionName != newSectionName) continue;
-        max = 3 * static_cast<int>(section->stages.size());
+        max = 3LL * static_cast<long long>(section->stages.size());
         sum = 0;
         for (const Stage& stage : section->stages) {
             sum += stage.Grade(modIndex);

@@ -131,7 +131,6 @@ class DataController : public Component {
   private:
     void InitLanguage();
     static int LoadIntOr(const std::string& key, int fallback);
-    static int LoadFish(const std::string& key);
     static int ClampFish(long long count);
 };
 

@@ -3,6 +3,7 @@
 
 #include "core/GameController.h"
 #include "data/DataController.h"
+#include "data/SectionText.h"
 #include "platform/Figure.h"
 #include "platform/Node.h"
 #include "platform/Widgets.h"
@@ -26,9 +27,8 @@ constexpr Color kPlateCream = Color::Hex(0xFFF1E0, 0.94f);
 
 // The emoji of a section: the picture of its first word.
 std::string SectionEmoji(const GameContent& content, const StageBaseData& section) {
-    const std::string firstLine = section.data.substr(0, section.data.find('\n'));
-    const std::string korean = firstLine.substr(0, firstLine.find(','));
-    const std::string emoji = content.Picture(korean);
+    const std::string emoji =
+        content.Picture(section_text::KoreanForm(section_text::Lines(section.data).front()));
     return emoji.empty() ? "🐾" : emoji;
 }
 
@@ -79,8 +79,7 @@ Sprite PagePanel(int page, bool night) {
 size_t LargestSectionStageCount(const GameContent& content) {
     size_t largest = 0;
     for (const StageBaseData& section : content.sections) {
-        // The catalogue cuts a section's lines into stages of four, as here.
-        largest = std::max(largest, SplitKeepingEmpty(section.data, '\n').size() / 4);
+        largest = std::max(largest, section_text::StageCount(section.data));
     }
     return largest;
 }

@@ -3,6 +3,7 @@
 
 #include "core/GameController.h"
 #include "data/DataController.h"
+#include "data/SectionText.h"
 #include "platform/Figure.h"
 #include "platform/Node.h"
 #include "platform/Widgets.h"
@@ -129,7 +130,8 @@ Node& BuildAllStudyPanel(SceneContext& context) {
     list.topY = scroll.restTop;
 
     const CardLayout layout{900, 176, 132, 52, 46, 30, 98, 34, 140, 64, 112};
-    const size_t entries = 4 * std::max<size_t>(1, LargestSectionStageCount(content));
+    const size_t entries =
+        section_text::kWordsPerStage * std::max<size_t>(1, LargestSectionStageCount(content));
     const float pitch = layout.height + 18;
     contents.size = {1000, 24 + pitch * static_cast<float>(entries) + list.contentBottomPadding};
     for (size_t i = 0; i < entries; ++i) {

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Utf8.h"
 #include "render/text/Fonts.h"
 #include "render/text/SurfaceOps.h"
 #include "render/text/TextRenderer.h"
@@ -87,7 +88,7 @@ bool CheckGlyphs(ww::text::Fonts& fonts, TextRenderer& renderer, const std::stri
                 *error = fonts.LastError();
                 return false;
             }
-            for (const char32_t cp : ww::text::DecodeUtf8(placed.run.utf8)) {
+            for (const char32_t cp : ww::utf8::Decode(placed.run.utf8)) {
                 if (ww::text::IsSpace(cp) || ww::text::ExtendsCluster(cp)) continue;
                 if (!TTF_GlyphIsProvided32(font, static_cast<Uint32>(cp))) {
                     char code[16];

@@ -5,6 +5,7 @@
 #include "core/GameController.h"
 #include "core/NameManager.h"
 #include "data/DataController.h"
+#include "data/SectionText.h"
 #include "platform/Node.h"
 #include "platform/Widgets.h"
 #include "ui/AllStudySlotUI.h"
@@ -39,11 +40,13 @@ void AllStudyPanelUI::InitSlotUI() {
 
     for (Node* slot : slotGo) slot->SetActive(false);
     const StageData* section = dcInstance->currentStageData;
-    const size_t words = section ? 4 * section->stages.size() : 0;
+    constexpr size_t kPerStage = section_text::kWordsPerStage;
+    const size_t words = section ? kPerStage * section->stages.size() : 0;
     const size_t shown = std::min(words, studySlots.size());
     for (size_t i = 0; i < shown; ++i) {
         slotGo[i]->SetActive(true);
-        studySlots[i]->SetSlot(&section->stages[i / 4].words[i % 4], static_cast<int>(i));
+        studySlots[i]->SetSlot(&section->stages[i / kPerStage].words[i % kPerStage],
+                               static_cast<int>(i));
     }
     FitContent();
     if (contentsRect) contentsRect->position = {0.0f, topY};

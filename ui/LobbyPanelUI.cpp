@@ -30,7 +30,10 @@ void LobbyPanelUI::SetUp() {
         }
     }
 
-    panelNumber = dcInstance->LoadNumber("PageNumber");
+    // A saved page past the last one stays past it (no sections shown), but no further: the
+    // page's first button index must not overflow.
+    panelNumber =
+        std::clamp(dcInstance->LoadNumber("PageNumber"), 0, static_cast<int>(pageButtons.size()));
     SetPanel();
     SetBG();
     DisplayButtonPanel();

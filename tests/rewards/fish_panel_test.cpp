@@ -77,7 +77,6 @@ TEST_F(FishPanel, CountsStayBetweenZeroAndTheLargestIntWhateverTheFileSays) {
     auto game = Enter();
     DataController& records = *game->records;
     EXPECT_EQ(records.silverFish, 0);
-    EXPECT_TRUE(folders.Logged("SilverFish"));
     records.AddGoldFish(1);
     EXPECT_EQ(records.goldFish, INT_MAX);
     EXPECT_EQ(Stored("GoldFish"), INT_MAX);
