@@ -127,6 +127,7 @@ bool BuildGameScene(Scene& scene, const SceneSettings& settings, std::string* er
     navigator.archivementPanel = &BuildArchivementPanel(context);
     BuildStartPanel(context);
     BuildConsentPanel(context);
+    BuildSaveNotice(context);
     BuildFadePanel(context);
     return true;
 }
