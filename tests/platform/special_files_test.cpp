@@ -20,6 +20,7 @@ namespace {
 enum class Thing { Fifo, Folder, Device, TooLarge };
 
 void Put(Thing thing, const std::filesystem::path& path, size_t tooLargeBytes) {
+    std::filesystem::remove(path);  // the test folders come with a settings file of their own
     switch (thing) {
         case Thing::Fifo:
             ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
@@ -45,8 +46,8 @@ struct Reader {
 };
 
 const Reader kReaders[] = {
-    {"save file", [](const auto&) { return SaveSystem::PathOf("GoldFish"); }, 64 * 1024,
-     [](const auto&) { return !SaveSystem::LoadInt("GoldFish"); }},
+    {"save file", [](const auto&) { return SaveSystem::PathOf("GoldFish"); },
+     SaveSystem::kMaxFileBytes, [](const auto&) { return !SaveSystem::LoadInt("GoldFish"); }},
     {"preferences", [](const auto& f) { return f.config / "preferences"; }, 1 << 20,
      [](const auto&) {
          preferences::Reload();
