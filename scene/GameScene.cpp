@@ -109,7 +109,6 @@ bool BuildGameScene(Scene& scene, const SceneSettings& settings, std::string* er
     RewardManager& rewards = BuildRewardServices(context);
 
     // Screens, bottom to top.
-    UIManager* nav = &navigator;
     navigator.lobbyPanel = &BuildLobbyPanel(context);
     navigator.sectionPanel = &BuildSectionPanel(context);
     navigator.allStudyPanel = &BuildAllStudyPanel(context);
@@ -118,9 +117,7 @@ bool BuildGameScene(Scene& scene, const SceneSettings& settings, std::string* er
     bringer.inGameController = navigator.ingamePanel->GetComponent<InGameController>();
     navigator.bridgePanel = &BuildBridgePanel(context, rewards);
     navigator.ticketUsePanel = &BuildTicketUsePanel(context);
-    navigator.miniGamePanel =
-        &BuildComingSoonPanel(context, "MiniGamePanel", "MINI GAME", "MINI GAME", "🎧",
-                              [nav] { nav->CloseMiniGamePanel(); });
+    navigator.miniGamePanel = &BuildMiniGamePanel(context);
     navigator.optionPanel = &BuildOptionPanel(context);
     navigator.infoPanel = &BuildInfoPanel(context, rewards);
     navigator.housePanel = &BuildHousePanel(context);

@@ -10,6 +10,8 @@
 
 namespace ww {
 
+class TimeLimitBar;
+
 class GameController;
 class DataController;
 class UIManager;
@@ -59,6 +61,11 @@ Node& BuildBridgePanel(SceneContext& context, RewardManager& rewards);
 Node& BuildTicketUsePanel(SceneContext& context);
 Node& BuildInfoPanel(SceneContext& context, RewardManager& rewards);
 Node& BuildConsentPanel(SceneContext& context);
+// The time bar of a question, as the quiz and the listening game show it: a track, the slider
+// that keeps the value and the fill that draws it, wired into `bar`.
+void AddTimeBar(Node& parent, TimeLimitBar& bar, float x, float y, float w, float h);
+// The listening game.
+Node& BuildMiniGamePanel(SceneContext& context);
 // The lobby's menus: the options (over the lobby, in its place), the cat house and the
 // achievements (both over the lobby). Built after the lobby and the stage list, whose cats
 // the house re-skins.
