@@ -39,8 +39,8 @@ class ResultsLoop : public ::testing::Test {
         const auto text = storage::ReadTextFile(folders.root / (name + ".json"));
         EXPECT_TRUE(text) << name;
         if (!text) return nodes;
-        const auto doc = json::Parse(*text);
-        for (const auto& node : json::Items(doc.value_or(json::Value()))) {
+        const json::Value doc = json::Parse(*text).value_or(json::Value());
+        for (const auto& node : json::Items(doc)) {
             nodes[json::String(json::Member(node, "path"))] = node;
         }
         return nodes;
