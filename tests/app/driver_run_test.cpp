@@ -77,5 +77,26 @@ TEST_F(DriverRun, TapGoesThroughTheHitTest) {
     EXPECT_NE(text.find("\"Canvas/LobbyPanel\""), std::string::npos);
 }
 
+TEST_F(DriverRun, AWholeStageFromTheStartScreenToTheResultsByKeyboardAlone) {
+    const auto script = storage::ReadTextFile(std::filesystem::path(WW_SOURCE_ASSETS) / ".." /
+                                              "tests" / "scripts" / "whole-stage-by-keyboard.txt");
+    ASSERT_TRUE(script);
+    for (const std::string& command : {"press ", "tap "}) {
+        EXPECT_EQ(script->find("\n" + command), std::string::npos) << "keys and typing only";
+    }
+    const auto tree = folders.root / "tree.json";
+    std::string output;
+    ASSERT_EQ(Play(*script + "tree " + tree.string() + "\nquit\n", &output), 0) << output;
+    const auto doc = json::Parse(storage::ReadTextFile(tree).value_or(""));
+    ASSERT_TRUE(doc && doc->is_array());
+    bool results = false, quiz = false;
+    for (const auto& node : *doc) {
+        results |= node.at("path") == "Canvas/BridgePanel";
+        quiz |= node.at("path") == "Canvas/IngamePanel";
+    }
+    EXPECT_TRUE(results);
+    EXPECT_FALSE(quiz);
+}
+
 }  // namespace
 }  // namespace ww
