@@ -84,9 +84,13 @@ int RunGame(const Options& options) {
         return 2;
     }
 
+    const render::RendererChoice renderer =
+        options.renderer == "software" ? render::RendererChoice::Software
+        : options.renderer == "gpu"    ? render::RendererChoice::Gpu
+                                       : render::RendererChoice::Automatic;
     std::unique_ptr<render::Display> display =
         options.headless ? render::Display::OpenOffscreen(600, 960, &error)
-                         : render::Display::OpenWindow(&error);
+                         : render::Display::OpenWindow(renderer, &error);
     if (!display) {
         std::fprintf(stderr, "whiskerwords: %s\n", error.c_str());
         if (!options.headless)

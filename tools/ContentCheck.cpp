@@ -14,7 +14,7 @@
 #include "data/StageData.h"
 #include "platform/Audio.h"
 #include "platform/Figure.h"
-#include "platform/Json.h"
+#include "platform/SkinList.h"
 #include "platform/Storage.h"
 #include "platform/Utf8.h"
 #include "scene/Content.h"
@@ -114,44 +114,6 @@ size_t TakeErrorLine(std::string& why) {
     if (end == 5 || !why.substr(end).starts_with(": ")) return 0;
     why = why.substr(end + 2);
     return line;
-}
-
-// The line on which each element of a top-level JSON array starts.
-std::vector<size_t> ArrayItemLines(const std::string& text) {
-    std::vector<size_t> lines;
-    size_t line = 1;
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    bool expectItem = false;
-    for (const char c : text) {
-        if (c == '\n') ++line;
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
-        if (depth == 1 && expectItem && c != ']') {
-            lines.push_back(line);
-            expectItem = false;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            ++depth;
-            if (depth == 1 && c == '[') expectItem = true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        } else if (c == ',' && depth == 1) {
-            expectItem = true;
-        }
-    }
-    return lines;
 }
 
 // One word of the catalogue or the mini game, where it is written.
@@ -715,47 +677,41 @@ void CheckSkins(const fs::path& assets, Catalogue& catalogue, Report& report) {
         return;
     }
     std::string why;
-    const auto doc = json::Parse(*text, &why);
-    if (!doc) {
+    const auto list = skins::ReadList(*text, &why);
+    if (!list) {
         const size_t line = TakeErrorLine(why);
-        report.Add(file, line, "is not valid JSON: " + why);
+        report.Add(file, line, "is " + why);
         return;
     }
-    if (!doc->IsArray()) {
-        report.Add(file, 0, "is not a JSON array of skins");
-        return;
-    }
-    const std::vector<size_t> lines = ArrayItemLines(*text);
-    for (size_t i = 0; i < doc->size(); ++i) {
-        const json::Value& skin = (*doc)[i];
-        const size_t line = i < lines.size() ? lines[i] : 0;
+    for (size_t i = 0; i < list->size(); ++i) {
+        const skins::Entry& skin = (*list)[i];
+        const size_t line = skin.line;
         const std::string which = "skin " + std::to_string(i);
-        if (!skin.IsObject()) {
+        if (!skin.isObject) {
             report.Add(file, line, which + " is not an object {\"name\", \"price\"}");
             continue;
         }
-        const std::string name = skin["name"].AsString("");
+        const std::string& name = skin.name;
         if (name.empty()) report.Add(file, line, which + " has no name");
-        const json::Value& price = skin["price"];
         const std::string named = which + (name.empty() ? "" : " (" + name + ")");
-        if (!price.IsNumber() || price.AsNumber() != static_cast<double>(price.AsInt())) {
+        if (!skin.price) {
             report.Add(file, line, named + " has no whole-number price");
-        } else if (i == 0 && price.AsInt() != 0) {
+        } else if (i == 0 && *skin.price != 0) {
             report.Add(file, line,
-                       named + " costs " + std::to_string(price.AsInt()) +
+                       named + " costs " + std::to_string(*skin.price) +
                            "; the first skin is the one every player starts with and costs 0");
-        } else if (i > 0 && price.AsInt() <= 0) {
+        } else if (i > 0 && *skin.price <= 0) {
             report.Add(file, line,
-                       named + " costs " + std::to_string(price.AsInt()) +
+                       named + " costs " + std::to_string(*skin.price) +
                            "; every skin after the first costs at least 1 gold fish");
         }
     }
-    if (doc->size() < kMinSkins) {
+    if (list->size() < kMinSkins) {
         report.Add(file, 0,
-                   "only " + std::to_string(doc->size()) + " skins; the cat house needs at least " +
-                       std::to_string(kMinSkins));
+                   "only " + std::to_string(list->size()) +
+                       " skins; the cat house needs at least " + std::to_string(kMinSkins));
     }
-    catalogue.skinCount = doc->size();
+    catalogue.skinCount = list->size();
 }
 
 void CheckFigures(const fs::path& assets, const Catalogue& catalogue, Report& report) {
