@@ -29,6 +29,7 @@ class SdlMixerBackend : public AudioBackend {
     void Play(int channel, const AudioClip& clip, float volume, bool loop) override;
     void Stop(int channel) override;
     void SetVolume(int channel, float volume) override;
+    bool IsPlaying(int channel) const override;
 
     int ChannelCount() const { return nextChannel_; }
     // The device's format once open: frames a second and bytes per frame.
