@@ -31,6 +31,8 @@ class Driver {
     // Runs the commands that are due at the scene's time; returns what the script is doing.
     Status Step(Scene& scene, DriverHost* host);
     const std::string& Error() const { return error_; }
+    // The game time at which the script has something to do next (-1: at once).
+    double DueAt() const { return waitUntil_; }
 
   private:
     Status Fail(const std::string& why);

@@ -394,6 +394,12 @@ bool Display::PumpEvents(Scene& scene) {
     return running;
 }
 
+void Display::WaitForEvent(double seconds) {
+    if (!videoStarted_ || !(seconds > 0.0)) return;
+    const int ms = static_cast<int>(std::min(seconds, 3600.0) * 1000.0);
+    if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+}
+
 void Display::Tap(Scene& scene, Vec2 canvasPoint) {
     PointerInput::Tap(scene.Root(), canvasPoint);
 }

@@ -57,6 +57,8 @@ class Display {
     // Handles the waiting window, pointer and key events; false once the player closed the
     // window or the system asked the game to quit.
     bool PumpEvents(Scene& scene);
+    // Sleeps until an event waits (it stays for PumpEvents) or `seconds` have passed.
+    void WaitForEvent(double seconds);
     // The hit test and press of a click at a canvas point (the driver's "tap X Y").
     void Tap(Scene& scene, Vec2 canvasPoint);
 

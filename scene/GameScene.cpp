@@ -121,15 +121,11 @@ bool BuildGameScene(Scene& scene, const SceneSettings& settings, std::string* er
     navigator.miniGamePanel =
         &BuildComingSoonPanel(context, "MiniGamePanel", "MINI GAME", "MINI GAME", "🎧",
                               [nav] { nav->CloseMiniGamePanel(); });
-    navigator.optionPanel = &BuildComingSoonPanel(context, "OptionPanel", "OPTIONS", "OPTIONS",
-                                                  "⚙️", [nav] { nav->CloseOptionPanel(); });
+    navigator.optionPanel = &BuildOptionPanel(context);
     navigator.infoPanel = &BuildComingSoonPanel(context, "InfoPanel", "STORE", "STORE", "🐟",
                                                 [nav] { nav->CloseInfoPanel(); });
-    navigator.housePanel = &BuildComingSoonPanel(context, "HousePanel", "HOUSE", "SKIN SHOP", "🏠",
-                                                 [nav] { nav->CloseHousePanel(); });
-    navigator.archivementPanel =
-        &BuildComingSoonPanel(context, "ArchivementPanel", "ACHIEVEMENT", "ACHIEVEMENT", "🏆",
-                              [nav] { nav->CloseArchivementPanel(); });
+    navigator.housePanel = &BuildHousePanel(context);
+    navigator.archivementPanel = &BuildArchivementPanel(context);
     BuildStartPanel(context);
     BuildFadePanel(context);
     return true;

@@ -49,6 +49,12 @@ Node& BuildLobbyPanel(SceneContext& context);
 Node& BuildSectionPanel(SceneContext& context);
 Node& BuildAllStudyPanel(SceneContext& context);
 Node& BuildStudyPanel(SceneContext& context);
+// The lobby's menus: the options (over the lobby, in its place), the cat house and the
+// achievements (both over the lobby). Built after the lobby and the stage list, whose cats
+// the house re-skins.
+Node& BuildOptionPanel(SceneContext& context);
+Node& BuildHousePanel(SceneContext& context);
+Node& BuildArchivementPanel(SceneContext& context);
 // The number of stages of the content's largest section: the stage list and the whole-section
 // list hold enough entries for it.
 size_t LargestSectionStageCount(const GameContent& content);

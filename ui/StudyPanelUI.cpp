@@ -62,7 +62,9 @@ void StudyPanelUI::InitSlotUI() {
                                                        : dcInstance->currentSectionName);
     if (stage && stageText) {
         Localize(stageText, "STAGE");
-        stageText->text += " " + std::to_string(stage->stageNumber + 1);
+        // Appended piece by piece: GCC 12 at -O3 warns falsely on " " + std::to_string.
+        stageText->text += ' ';
+        stageText->text += std::to_string(stage->stageNumber + 1);
     }
 
     FillSlots();
