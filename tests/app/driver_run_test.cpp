@@ -81,8 +81,9 @@ TEST_F(DriverRun, AWholeStageFromTheStartScreenToTheResultsByKeyboardAlone) {
     const auto script = storage::ReadTextFile(std::filesystem::path(WW_SOURCE_ASSETS) / ".." /
                                               "tests" / "scripts" / "whole-stage-by-keyboard.txt");
     ASSERT_TRUE(script);
-    for (const std::string& command : {"press ", "tap "}) {
-        EXPECT_EQ(script->find("\n" + command), std::string::npos) << "keys and typing only";
+    for (const char* command : {"press ", "tap "}) {
+        EXPECT_EQ(script->find(std::string("\n") + command), std::string::npos)
+            << "keys and typing only";
     }
     const auto tree = folders.root / "tree.json";
     std::string output;
