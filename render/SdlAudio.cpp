@@ -50,6 +50,8 @@ void SdlMixerBackend::OpenDevice() {
             deviceOpen_ = true;
         }
     }
+    // SDL keeps its error text per thread; this thread is not SDL's, so free it here.
+    SDL_TLSCleanup();
     opened_.store(true, std::memory_order_release);
 }
 
