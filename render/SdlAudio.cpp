@@ -50,7 +50,7 @@ void SdlMixerBackend::OpenDevice() {
             deviceOpen_ = true;
         }
     }
-    // SDL keeps its error text per thread; this thread is not SDL's, so free it here.
+    // SDL keeps per-thread error text; a thread it did not make must free it itself.
     SDL_TLSCleanup();
     opened_.store(true, std::memory_order_release);
 }
