@@ -282,14 +282,14 @@ TEST_F(Lobby, AStageListShowsItsStagesNumberedFromOne) {
         int section;
         const char* name;
         int stages;
-    } cases[] = {{4, "Drinks", 3}, {1, "Fruits", 4}, {0, "Animals", 5}, {1, "Fruits", 4}};
+    } cases[] = {{4, "Drinks", 4}, {1, "Fruits", 4}, {0, "Animals", 6}, {1, "Fruits", 4}};
     auto game = Enter();
     for (const Case& c : cases) {
         ASSERT_TRUE(game->Tap(Section(c.section))) << c.name;
         EXPECT_EQ(game->records->currentSectionName, c.name);
         EXPECT_TRUE(game->Shown(kLobby)) << "the list lies over the lobby";
         EXPECT_EQ(LabelAt(*game, "Canvas/SectionPanel/Header/Title").text, c.name);
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 6; ++i) {
             EXPECT_EQ(game->Shown(StageEntry(i)), i < c.stages) << c.name << " " << i;
             if (i < c.stages) {
                 EXPECT_EQ(LabelAt(*game, StageEntry(i) + "/Number/Text").text,
