@@ -3,9 +3,12 @@
 #include <cxxabi.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <sstream>
+#include <vector>
 
 #include "platform/Figure.h"
 #include "platform/Input.h"
@@ -17,38 +20,6 @@
 namespace ww {
 namespace {
 
-std::string Escape(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char buffer[8];
-                    std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
-                    out += buffer;
-                } else {
-                    out += c;
-                }
-        }
-    }
-    return out;
-}
-
 std::string TypeName(const Component& c) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(
@@ -58,10 +29,9 @@ std::string TypeName(const Component& c) {
     return text;
 }
 
-std::string Number(float v) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.1f", v);
-    return buffer;
+// Tenths are enough to place a node, and keep the file easy to read.
+double Tenths(float v) {
+    return std::round(static_cast<double>(v) * 10.0) / 10.0;
 }
 
 bool ParseFloat(const std::string& text, float& value) {
@@ -69,54 +39,60 @@ bool ParseFloat(const std::string& text, float& value) {
     return ec == std::errc{} && ptr == text.data() + text.size();
 }
 
-void DumpNode(const Node& node, std::ostringstream& out, bool& first) {
+// One entry a node, its keys in a fixed order so that two dumps compare line by line.
+void DumpNode(const Node& node, std::vector<nlohmann::ordered_json>& entries) {
     if (!node.ActiveSelf()) return;
     if (node.Parent()) {
-        out << (first ? "\n" : ",\n");
-        first = false;
+        nlohmann::ordered_json entry;
         const Rect r = node.WorldRect();
-        out << "  {\"path\": \"" << Escape(node.Path()) << "\", \"rect\": [" << Number(r.x) << ", "
-            << Number(r.y) << ", " << Number(r.w) << ", " << Number(r.h) << "], \"components\": [";
-        for (size_t i = 0; i < node.Components().size(); ++i) {
-            out << (i ? ", " : "") << "\"" << TypeName(*node.Components()[i]) << "\"";
+        entry["path"] = node.Path();
+        entry["rect"] = {Tenths(r.x), Tenths(r.y), Tenths(r.w), Tenths(r.h)};
+        entry["components"] = nlohmann::ordered_json::array();
+        for (const auto& component : node.Components()) {
+            entry["components"].push_back(TypeName(*component));
         }
-        out << "]";
-        if (const Label* label = node.GetComponent<Label>()) {
-            out << ", \"text\": \"" << Escape(label->text) << "\"";
-        }
+        if (const Label* label = node.GetComponent<Label>()) entry["text"] = label->text;
         if (const Button* button = node.GetComponent<Button>()) {
-            out << ", \"interactable\": " << (button->interactable ? "true" : "false");
+            entry["interactable"] = button->interactable;
         }
         if (const Picture* picture = node.GetComponent<Picture>();
             picture && !picture->sprite.Empty()) {
-            out << ", \"sprite\": \"" << Escape(picture->sprite.name) << "\"";
+            entry["sprite"] = picture->sprite.name;
         }
         if (const FigureDisplay* figure = node.GetComponent<FigureDisplay>();
             figure && figure->Asset()) {
-            out << ", \"figure\": \"" << Escape(figure->Asset()->name) << "\", \"animation\": \""
-                << Escape(figure->AnimationState().CurrentAnimationName()) << "\", \"skin\": \""
-                << Escape(figure->Skeleton().Skin()) << "\"";
+            entry["figure"] = figure->Asset()->name;
+            entry["animation"] = figure->AnimationState().CurrentAnimationName();
+            entry["skin"] = figure->Skeleton().Skin();
         }
-        out << "}";
+        entries.push_back(std::move(entry));
     }
-    for (const auto& child : node.Children()) DumpNode(*child, out, first);
+    for (const auto& child : node.Children()) DumpNode(*child, entries);
 }
 
 }  // namespace
 
 std::string DumpTree(const Scene& scene) {
-    std::ostringstream out;
-    out << "[";
-    bool first = true;
-    DumpNode(scene.Root(), out, first);
-    out << "\n]\n";
-    return out.str();
+    std::vector<nlohmann::ordered_json> entries;
+    DumpNode(scene.Root(), entries);
+    // A node a line; text that is not valid UTF-8 is written with replacement characters.
+    std::string out = "[";
+    for (size_t i = 0; i < entries.size(); ++i) {
+        out += i ? ",\n  " : "\n  ";
+        out += entries[i].dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    }
+    out += "\n]\n";
+    return out;
 }
 
 bool Driver::Load(const std::filesystem::path& script, std::string* error) {
-    const auto text = storage::ReadTextFile(script, 1 << 20);
+    std::string why;
+    const auto text = storage::ReadTextFile(script, kMaxScriptBytes, &why);
     if (!text) {
-        if (error) *error = "cannot read the script " + script.string();
+        if (error) {
+            *error = "cannot read the script " + script.string() + ": " +
+                     (why.empty() ? std::string("no such file") : why);
+        }
         return false;
     }
     LoadText(*text);
@@ -158,7 +134,11 @@ Driver::Status Driver::Step(Scene& scene, DriverHost* host) {
 
         if (command == "wait") {
             float seconds = 0;
-            if (!ParseFloat(rest, seconds) || seconds < 0) return Fail("wait needs seconds");
+            // Bounded: the clock runs 1/30 s a frame, so a huge wait would never end.
+            if (!ParseFloat(rest, seconds) || !(seconds >= 0.0f && seconds <= kMaxWaitSeconds)) {
+                return Fail("wait needs seconds from 0 to " +
+                            std::to_string(static_cast<int>(kMaxWaitSeconds)));
+            }
             waitUntil_ = now + seconds;
             return Status::Running;
         }

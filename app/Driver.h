@@ -23,12 +23,16 @@ class DriverHost {
 class Driver {
   public:
     enum class Status { Running, Finished, Failed };
+    static constexpr float kMaxWaitSeconds = 3600.0f;
+    static constexpr size_t kMaxScriptBytes = 1 << 20;
 
     bool Load(const std::filesystem::path& script, std::string* error);
     void LoadText(const std::string& text);
     // Runs the commands that are due at the scene's time; returns what the script is doing.
     Status Step(Scene& scene, DriverHost* host);
     const std::string& Error() const { return error_; }
+    // The game time at which the script has something to do next (-1: at once).
+    double DueAt() const { return waitUntil_; }
 
   private:
     Status Fail(const std::string& why);

@@ -19,6 +19,9 @@
 namespace ww {
 namespace {
 
+// The longest the frame loop sleeps when nothing moves.
+constexpr double kLongestSleepSeconds = 0.5;
+
 // WW_STARTUP_TIMES=1 prints how long each step of the start-up took, for measuring.
 class StartupClock {
   public:
@@ -84,9 +87,13 @@ int RunGame(const Options& options) {
         return 2;
     }
 
+    const render::RendererChoice renderer =
+        options.renderer == "software" ? render::RendererChoice::Software
+        : options.renderer == "gpu"    ? render::RendererChoice::Gpu
+                                       : render::RendererChoice::Automatic;
     std::unique_ptr<render::Display> display =
         options.headless ? render::Display::OpenOffscreen(600, 960, &error)
-                         : render::Display::OpenWindow(&error);
+                         : render::Display::OpenWindow(renderer, &error);
     if (!display) {
         std::fprintf(stderr, "whiskerwords: %s\n", error.c_str());
         if (!options.headless)
@@ -123,6 +130,7 @@ int RunGame(const Options& options) {
         const bool scripted = !options.script.empty();
         const long frameLimit = options.frames.value_or(-1);
         using Clock = std::chrono::steady_clock;
+        using Seconds = std::chrono::duration<double>;
         auto last = Clock::now();
         for (long frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
             if (scripted) {
@@ -139,13 +147,26 @@ int RunGame(const Options& options) {
                 scene.Tick(static_cast<float>(step));
                 continue;
             }
-            if (!display->PumpEvents(scene)) break;
-            std::this_thread::sleep_until(last + std::chrono::duration<double>(step));
+            double dueIn = scene.NextDueIn();
+            if (scripted)
+                dueIn = std::min(dueIn, std::max(0.0, driver.DueAt() - scene.Time().Now()));
+            double planned = step;
+            if (dueIn > step) {
+                // Nothing moves: sleep until input or the next due time. Pollers outside the
+                // scene (a web reply) are looked at twice a second all the same.
+                planned = std::min(dueIn, kLongestSleepSeconds);
+                display->WaitForEvent(planned - Seconds(Clock::now() - last).count());
+            } else {
+                std::this_thread::sleep_until(last + Seconds(step));
+            }
             const auto now = Clock::now();
             // A stall (a debugger, a suspended laptop) must not fast-forward the game.
-            const double elapsed = std::min(0.1, std::chrono::duration<double>(now - last).count());
+            const double elapsed = std::min(planned + 0.1, Seconds(now - last).count());
             last = now;
+            // The clock catches up before input is handled, so what a press starts counts
+            // from now, not from before the sleep.
             scene.Tick(static_cast<float>(elapsed));
+            if (!display->PumpEvents(scene)) break;
             display->Draw(scene);
         }
     }

@@ -27,6 +27,8 @@ std::string UsageText() {
            "  --headless         no window and no sound; the clock advances 1/30 s per frame\n"
            "                     as fast as the machine goes\n"
            "  --frames N         stop after N frames\n"
+           "  --renderer NAME    draw the window with \"software\" or \"gpu\" (default: the GPU\n"
+           "                     only where OpenGL runs on real hardware)\n"
            "  --script FILE      play the commands of FILE (see README: the driver)\n"
            "  --store-url URL    the store page opened by the review prompt\n"
            "  --clock-url URL    the web clock of the daily reward\n"
@@ -72,6 +74,11 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
                 return fail("--frames needs a whole number of frames");
             }
             options.frames = frames;
+        } else if (arg == "--renderer") {
+            if (!value(options.renderer) ||
+                (options.renderer != "software" && options.renderer != "gpu")) {
+                return fail("--renderer needs software or gpu");
+            }
         } else if (arg == "--store-url") {
             if (!value(options.storeUrl)) return fail("--store-url needs an address");
             options.storeUrlGiven = true;

@@ -15,6 +15,7 @@ struct Options {
     std::filesystem::path script;     // a driver script, empty for none
     std::optional<std::uint64_t> seed;
     bool headless = false;
+    std::string renderer;  // "software", "gpu", or empty: chosen by the machine
     std::optional<long> frames;
     std::string storeUrl;
     std::string clockUrl;

@@ -5,10 +5,15 @@
 #include "platform/Storage.h"
 
 namespace ww {
+namespace {
+constexpr size_t kMaxBytes = 64 * 1024;
+}  // namespace
 
 Settings LoadSettings(const Options& options) {
     Settings settings;
-    if (const auto text = storage::ReadTextFile(storage::ConfigFolder() / "settings", 64 * 1024)) {
+    // A settings file that is too large or not a file is said in the log by the reader, and the
+    // defaults hold.
+    if (const auto text = storage::ReadTextFile(storage::ConfigFolder() / "settings", kMaxBytes)) {
         std::istringstream lines(*text);
         std::string line;
         while (std::getline(lines, line)) {

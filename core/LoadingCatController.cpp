@@ -1,5 +1,6 @@
 #include "core/LoadingCatController.h"
 
+#include <algorithm>
 #include <string>
 
 #include "data/SaveSystem.h"
@@ -10,7 +11,7 @@ namespace ww {
 
 int LoadingCatController::LoadSkin() {
     const auto stored = SaveSystem::LoadInt("Skin");
-    return stored ? stored->x0fj3c2 : 0;
+    return stored ? std::max(0, stored->x0fj3c2) : 0;
 }
 
 void LoadingCatController::Wake() {

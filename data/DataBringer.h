@@ -26,8 +26,4 @@ class DataBringer : public Component {
     void SetDummyData();
 };
 
-// Fills a word from one section line: fields 1..11 in order; missing fields stay empty.
-// Returns the number of fields the line had.
-size_t FillWord(WordData& word, const std::string& line);
-
 }  // namespace ww

@@ -1,5 +1,8 @@
 #include "data/DataController.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/GameController.h"
 #include "data/SaveSystem.h"
 #include "platform/Locale.h"
@@ -26,6 +29,23 @@ double ParseStoredDouble(const std::optional<std::string>& stored, const char* f
         log::Warn("the saved time under \"" + key + "\" is not a number; using the default");
     locale::ParseDouble(fallback, value);
     return value;
+}
+
+// Saved values come from a file anyone can edit: each is brought into its range where it is
+// read, and every sum is taken in a wider type, so no file can overflow the arithmetic. Flags,
+// the mode and the language are only compared, so any number is safe and keeps its meaning.
+int Count(int stored) {
+    return std::max(0, stored);
+}
+int Grade(int stored) {
+    return std::clamp(stored, 0, 3);
+}
+int Saturated(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+}
+int SaturatingSum(int a, int b) {
+    return Saturated(static_cast<long long>(a) + b);
 }
 
 }  // namespace
@@ -66,6 +86,7 @@ void DataController::Wake() {
 
 void DataController::InitLanguage() {
     const auto stored = SaveSystem::LoadInt("Language");
+    // Any other number is kept as saved: every lookup treats one outside 1..9 as no language.
     if (!stored || stored->x0fj3c2 == 0) {
         SaveSystem::SaveInt("Language", LanguageNumberForCode(locale::DeviceLanguageCode()));
     }
@@ -73,11 +94,11 @@ void DataController::InitLanguage() {
 }
 
 void DataController::Start() {
-    earnedFish = LoadIntOr("EarnedFish", 0);
-    silverFish = LoadIntOr("SilverFish", 0);
-    goldFish = LoadIntOr("GoldFish", 0);
+    earnedFish = Count(LoadIntOr("EarnedFish", 0));
+    silverFish = Count(LoadIntOr("SilverFish", 0));
+    goldFish = Count(LoadIntOr("GoldFish", 0));
     modIndex = LoadIntOr("ModIndex", 0);
-    skinNumber = LoadIntOr("Skin", 0);
+    skinNumber = Count(LoadIntOr("Skin", 0));
     dailyRewardDateSecond = LoadDailyRewardDateSecond("DailyRewardSecond");
     dailyRewardDateDays = LoadDailyRewardDateDays("DailyRewardDays");
     isBGM = preferences::GetInt("IsBGM", 1);
@@ -87,11 +108,11 @@ void DataController::Start() {
     didGetPromoReward = LoadIntOr("PromoReward", 0);
     isPhonix = LoadIntOr("Phonix", 0);
     gcInstance = GameController::instance;
-    if (gcInstance) gcInstance->lang = language;
+    if (gcInstance) gcInstance->lang = language;  // the catalogue alone runs without a hub
 }
 
 void DataController::AddEarnedFish() {
-    earnedFish += 1;
+    earnedFish = SaturatingSum(earnedFish, 1);
     SaveSystem::SaveInt("EarnedFish", earnedFish);
 }
 
@@ -106,16 +127,16 @@ void DataController::SetGoldFish(int newFish) {
 }
 
 void DataController::AddSilverFish(int newFish) {
-    SetSilverFish(silverFish + newFish);
+    SetSilverFish(SaturatingSum(silverFish, newFish));
 }
 void DataController::AddGoldFish(int newFish) {
-    SetGoldFish(goldFish + newFish);
+    SetGoldFish(SaturatingSum(goldFish, newFish));
 }
 void DataController::SubSilverFish(int newFish) {
-    SetSilverFish(silverFish - newFish);
+    SetSilverFish(Saturated(static_cast<long long>(silverFish) - newFish));
 }
 void DataController::SubGoldFish(int newFish) {
-    SetGoldFish(goldFish - newFish);
+    SetGoldFish(Saturated(static_cast<long long>(goldFish) - newFish));
 }
 
 void DataController::ToggleModIndex() {
@@ -201,12 +222,12 @@ void DataController::LoadAllStageDatas() {
                                     : std::vector<StageData*>{};
     for (StageData* section : stageDatas) {
         const std::string& n = section->sectionName;
-        section->openID = LoadOpenID(n + "openID");
-        section->openCharID = LoadOpenID(n + "openCharID");
+        section->openID = Count(LoadOpenID(n + "openID"));
+        section->openCharID = Count(LoadOpenID(n + "openCharID"));
         for (Stage& stage : section->stages) {
             const std::string s = n + std::to_string(stage.stageNumber);
-            stage.stageGrade = LoadNumber(s);
-            stage.charStageGrade = LoadNumber(s + "Char");
+            stage.stageGrade = Grade(LoadNumber(s));
+            stage.charStageGrade = Grade(LoadNumber(s + "Char"));
             const auto rewarded = SaveSystem::LoadBool(s + "Rewarded");
             stage.isRewarded = rewarded && rewarded->d09kjig;
             const auto charRewarded = SaveSystem::LoadBool(s + "CharRewarded");
@@ -248,22 +269,17 @@ void DataController::SetStageGrade() {
     const int grade = GetResultToGrade(resultCount);
     const std::string key =
         currentStageData->sectionName + std::to_string(currentStage->stageNumber);
-    if (modIndex != 0) {
-        if (currentStage->charStageGrade >= grade) return;
-        currentStage->charStageGrade = grade;
-        SaveSystem::SaveInt(key + "Char", grade);
-    } else {
-        if (currentStage->stageGrade >= grade) return;
-        currentStage->stageGrade = grade;
-        SaveSystem::SaveInt(key, grade);
-    }
+    int& stored = currentStage->Grade(modIndex);
+    if (stored >= grade) return;
+    stored = grade;
+    SaveSystem::SaveInt(modIndex != 0 ? key + "Char" : key, grade);
 }
 
 void DataController::SetStageRewarded() {
     if (!currentStage || !currentStageData) return;
     const std::string key =
         currentStageData->sectionName + std::to_string(currentStage->stageNumber);
-    bool& rewarded = modIndex != 0 ? currentStage->isCharRewarded : currentStage->isRewarded;
+    bool& rewarded = currentStage->Rewarded(modIndex);
     if (rewarded) {
         if (resultCat) resultCat->DoIdle();
     } else {
@@ -283,35 +299,34 @@ bool DataController::NextableWithOutLock() const {
 bool DataController::Nextable() const {
     if (!NextableWithOutLock()) return false;
     const Stage& next = currentStageData->stages[currentStage->stageNumber + 1];
-    return modIndex != 0 ? !next.isCharLock : !next.isLock;
+    return !next.Locked(modIndex);
 }
 
 void DataController::SetNextStage() {
     if (!currentStage || !currentStageData) return;
     const int next = currentStage->stageNumber + 1;
     if (next >= static_cast<int>(currentStageData->stages.size())) {
-        if (gcInstance) gcInstance->EndGame();
+        gcInstance->EndGame();
         return;
     }
     Stage& target = currentStageData->stages[next];
     ticketCheckTempStage = &target;
-    const bool locked = modIndex != 0 ? target.isCharLock : target.isLock;
-    if (locked) {
-        if (gcInstance) gcInstance->CheckUseTicket();
+    if (target.Locked(modIndex)) {
+        gcInstance->CheckUseTicket();
         return;
     }
     currentStage = &target;
-    if (gcInstance) gcInstance->onNextStage.Fire();
+    gcInstance->onNextStage.Fire();
 }
 
 void DataController::UnlockStage() {
     if (goldFish <= 0) {
         if (isActiveResult) {
-            if (gcInstance) gcInstance->PlayXSound();
+            gcInstance->PlayXSound();
             if (useFishPanelUI) useFishPanelUI->DisplayNotEnoughFish();
         } else {
             if (useFishPanelUI) useFishPanelUI->DisplayNotEnoughFish();
-            if (gcInstance) gcInstance->PlayXSound();
+            gcInstance->PlayXSound();
         }
         return;
     }
@@ -328,45 +343,40 @@ void DataController::UnlockStage() {
         return;
     }
     SubGoldFish(1);
-    (modIndex != 0 ? target->isCharLock : target->isLock) = false;
+    target->Locked(modIndex) = false;
     if (isActiveResult) currentStage = target;
     const std::string& n = currentStageData->sectionName;
-    if (modIndex != 0) {
-        currentStageData->openCharID += 1;
-        SaveSystem::SaveInt(n + "openCharID", currentStageData->openCharID);
-    } else {
-        currentStageData->openID += 1;
-        SaveSystem::SaveInt(n + "openID", currentStageData->openID);
-    }
-    if (gcInstance) {
-        if (isActiveResult) gcInstance->onNextStage.Fire();
-        gcInstance->onUseTicketChanged.Fire();
-        gcInstance->PlayUnlockSound();
-    }
+    int& opened = currentStageData->OpenCount(modIndex);
+    opened = SaturatingSum(opened, 1);
+    SaveSystem::SaveInt(n + (modIndex != 0 ? "openCharID" : "openID"), opened);
+    if (isActiveResult) gcInstance->onNextStage.Fire();
+    gcInstance->onUseTicketChanged.Fire();
+    gcInstance->PlayUnlockSound();
 }
 
 int DataController::CountStarForSection(const std::string& SectionName) const {
     const StageData* section = GetStageData(SectionName);
     if (!section) return 0;
-    int stars = 0;
+    long long stars = 0;
     for (const Stage& stage : section->stages) stars += stage.stageGrade + stage.charStageGrade;
-    return stars;
+    return static_cast<int>(std::min<long long>(stars, std::numeric_limits<int>::max()));
 }
 
 int DataController::CountAllStarForSection(const std::string& SectionName) const {
     const StageData* section = GetStageData(SectionName);
-    return section ? 6 * static_cast<int>(section->stages.size()) : 0;
+    const long long all = section ? 6LL * static_cast<long long>(section->stages.size()) : 0;
+    return static_cast<int>(std::min<long long>(all, std::numeric_limits<int>::max()));
 }
 
 bool DataController::MaxStarForSectionByMod(const std::string& newSectionName) const {
-    int max = 0;
-    int sum = 0;
+    long long max = 0;
+    long long sum = 0;
     for (const StageData* section : stageDatas) {
         if (section->sectionName != newSectionName) continue;
-        max = 3 * static_cast<int>(section->stages.size());
+        max = 3LL * static_cast<long long>(section->stages.size());
         sum = 0;
         for (const Stage& stage : section->stages) {
-            sum += modIndex != 0 ? stage.charStageGrade : stage.stageGrade;
+            sum += stage.Grade(modIndex);
         }
     }
     return sum == max;

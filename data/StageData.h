@@ -37,6 +37,14 @@ class StageData : public Component {
         bool isLock = false;
         bool isCharLock = false;
         std::array<WordData, 4> words{};
+
+        // By mode: 0 the word mode, anything else the letter mode.
+        int Grade(int mode) const { return mode != 0 ? charStageGrade : stageGrade; }
+        int& Grade(int mode) { return mode != 0 ? charStageGrade : stageGrade; }
+        bool Rewarded(int mode) const { return mode != 0 ? isCharRewarded : isRewarded; }
+        bool& Rewarded(int mode) { return mode != 0 ? isCharRewarded : isRewarded; }
+        bool Locked(int mode) const { return mode != 0 ? isCharLock : isLock; }
+        bool& Locked(int mode) { return mode != 0 ? isCharLock : isLock; }
     };
 
     std::string sectionName;
@@ -46,6 +54,9 @@ class StageData : public Component {
     int colorID = 0;
     // Stages are never added after the catalogue is built, so pointers to them stay valid.
     std::vector<Stage> stages;
+
+    int OpenCount(int mode) const { return mode != 0 ? openCharID : openID; }
+    int& OpenCount(int mode) { return mode != 0 ? openCharID : openID; }
 };
 
 using WordData = StageData::WordData;

@@ -40,6 +40,9 @@ class Component {
     virtual void Disabled() {}
     virtual void Start() {}
     virtual void Update(float /*deltaSeconds*/) {}
+    // True while its Update changes what is shown from frame to frame on its own (an animation
+    // playing, a list gliding): the frame loop sleeps only while no component is moving.
+    virtual bool IsMoving() const { return false; }
 
     // Timed routines owned by this component.
     void StartRoutine(Routine routine);

@@ -69,15 +69,21 @@ bool ParseHexColor(const std::string& text, Color& color) {
     return true;
 }
 
+using json::Float;
+using json::Int;
+using json::Items;
+using json::Member;
+using json::String;
+
 Color ColorOf(const json::Value& v, Color fallback) {
     Color c = fallback;
-    if (v.IsString() && ParseHexColor(v.AsString(), c)) return c;
+    if (v.is_string() && ParseHexColor(String(v), c)) return c;
     return fallback;
 }
 
 bool IsKnownSpriteKind(const json::Value& sprite) {
-    if (!sprite.IsObject() || !sprite.Has("kind")) return true;
-    const std::string kind = sprite["kind"].AsString("");
+    if (!sprite.is_object() || !sprite.contains("kind")) return true;
+    const std::string kind = String(Member(sprite, "kind"));
     for (const char* known : {"box", "circle", "ring", "star", "emoji", "image"}) {
         if (kind == known) return true;
     }
@@ -93,8 +99,8 @@ bool IsKnownProperty(const std::string& property) {
 
 Sprite SpriteOf(const json::Value& v) {
     Sprite s;
-    if (!v.IsObject()) return s;
-    const std::string kind = v["kind"].AsString("");
+    if (!v.is_object()) return s;
+    const std::string kind = String(Member(v, "kind"));
     if (kind == "box")
         s.kind = Sprite::Kind::RoundBox;
     else if (kind == "circle")
@@ -107,14 +113,14 @@ Sprite SpriteOf(const json::Value& v) {
         s.kind = Sprite::Kind::Emoji;
     else if (kind == "image")
         s.kind = Sprite::Kind::Image;
-    s.name = v["name"].AsString(kind);
-    s.source = v["source"].AsString("");
-    s.fill = ColorOf(v["fill"], Color::White());
-    s.fillBottom = ColorOf(v["fillBottom"], s.fill);
-    s.stroke = ColorOf(v["stroke"], Color{0, 0, 0, 0});
-    s.strokeWidth = v["strokeWidth"].AsFloat(0.0f);
-    s.cornerRadius = v["radius"].AsFloat(0.0f);
-    s.points = v["points"].AsInt(5);
+    s.name = String(Member(v, "name"), kind);
+    s.source = String(Member(v, "source"));
+    s.fill = ColorOf(Member(v, "fill"), Color::White());
+    s.fillBottom = ColorOf(Member(v, "fillBottom"), s.fill);
+    s.stroke = ColorOf(Member(v, "stroke"), Color{0, 0, 0, 0});
+    s.strokeWidth = Float(Member(v, "strokeWidth"));
+    s.cornerRadius = Float(Member(v, "radius"));
+    s.points = Int(Member(v, "points"), 5);
     return s;
 }
 
@@ -128,66 +134,68 @@ std::unique_ptr<FigureAsset> ParseFigureAsset(const std::string& text, std::stri
     std::string parseError;
     const auto doc = json::Parse(text, &parseError);
     if (!doc) return fail(parseError);
-    if (!doc->IsObject()) return fail("a figure is a JSON object");
+    if (!doc->is_object()) return fail("a figure is a JSON object");
     auto asset = std::make_unique<FigureAsset>();
-    asset->name = (*doc)["name"].AsString("");
+    asset->name = String(Member(*doc, "name"));
     if (asset->name.empty()) return fail("the figure has no name");
-    asset->width = (*doc)["width"].AsFloat(400.0f);
-    asset->height = (*doc)["height"].AsFloat(400.0f);
+    asset->width = Float(Member(*doc, "width"), 400.0f);
+    asset->height = Float(Member(*doc, "height"), 400.0f);
 
-    for (const auto& p : (*doc)["parts"].Items()) {
+    for (const auto& p : Items(Member(*doc, "parts"))) {
         FigurePart part;
-        part.name = p["name"].AsString("");
+        part.name = String(Member(p, "name"));
         if (part.name.empty()) return fail("a part has no name");
         if (asset->FindPart(part.name)) return fail("two parts are named " + part.name);
-        part.parent = p["parent"].AsString("");
+        part.parent = String(Member(p, "parent"));
         if (!part.parent.empty() && !asset->FindPart(part.parent)) {
             return fail("part " + part.name + " names parent " + part.parent +
                         ", which is not listed before it");
         }
-        part.position = {p["x"].AsFloat(), p["y"].AsFloat()};
-        part.size = {p["w"].AsFloat(), p["h"].AsFloat()};
-        part.rotation = p["rotation"].AsFloat();
-        part.scale = {p["scaleX"].AsFloat(1.0f), p["scaleY"].AsFloat(1.0f)};
-        part.alpha = p["alpha"].AsFloat(1.0f);
-        if (!IsKnownSpriteKind(p["sprite"])) {
+        part.position = {Float(Member(p, "x")), Float(Member(p, "y"))};
+        part.size = {Float(Member(p, "w")), Float(Member(p, "h"))};
+        part.rotation = Float(Member(p, "rotation"));
+        part.scale = {Float(Member(p, "scaleX"), 1.0f), Float(Member(p, "scaleY"), 1.0f)};
+        part.alpha = Float(Member(p, "alpha"), 1.0f);
+        const json::Value& sprite = Member(p, "sprite");
+        if (!IsKnownSpriteKind(sprite)) {
             return fail("part " + part.name + " has a sprite of unknown kind " +
-                        p["sprite"]["kind"].AsString("(not text)"));
+                        String(Member(sprite, "kind"), "(not text)"));
         }
-        part.sprite = SpriteOf(p["sprite"]);
-        part.text = p["text"].AsString("");
-        part.textSize = p["textSize"].AsFloat(0.0f);
-        part.textColor = ColorOf(p["textColor"], Color::Black());
+        part.sprite = SpriteOf(sprite);
+        part.text = String(Member(p, "text"));
+        part.textSize = Float(Member(p, "textSize"));
+        part.textColor = ColorOf(Member(p, "textColor"), Color::Black());
         asset->parts.push_back(std::move(part));
     }
-    for (const auto& e : (*doc)["events"].Items()) {
+    for (const auto& e : Items(Member(*doc, "events"))) {
         auto event = std::make_unique<FigureEventData>();
-        event->name = e.AsString("");
+        event->name = String(e);
         if (event->name.empty()) return fail("an event has no name");
         asset->eventDefinitions.push_back(std::move(event));
     }
-    for (const auto& s : (*doc)["skins"].Items()) {
+    for (const auto& s : Items(Member(*doc, "skins"))) {
         FigureSkin skin;
-        skin.name = s["name"].AsString("");
-        for (const auto& [partName, sprite] : s["sprites"].Members()) {
+        skin.name = String(Member(s, "name"));
+        for (const auto& [partName, sprite] : json::Members(Member(s, "sprites"))) {
             if (!asset->FindPart(partName))
                 return fail("skin " + skin.name + " names unknown part " + partName);
             if (!IsKnownSpriteKind(sprite)) {
                 return fail("skin " + skin.name + " gives part " + partName +
-                            " a sprite of unknown kind " + sprite["kind"].AsString("(not text)"));
+                            " a sprite of unknown kind " +
+                            String(Member(sprite, "kind"), "(not text)"));
             }
             skin.sprites[partName] = SpriteOf(sprite);
         }
         asset->skins.push_back(std::move(skin));
     }
-    for (const auto& a : (*doc)["animations"].Items()) {
+    for (const auto& a : Items(Member(*doc, "animations"))) {
         FigureAnimation animation;
-        animation.name = a["name"].AsString("");
-        animation.duration = std::max(0.0001f, a["duration"].AsFloat(1.0f));
-        for (const auto& t : a["tracks"].Items()) {
+        animation.name = String(Member(a, "name"));
+        animation.duration = std::max(0.0001f, Float(Member(a, "duration"), 1.0f));
+        for (const auto& t : Items(Member(a, "tracks"))) {
             FigureTrack track;
-            track.part = t["part"].AsString("");
-            track.property = t["property"].AsString("");
+            track.part = String(Member(t, "part"));
+            track.property = String(Member(t, "property"));
             if (!IsKnownProperty(track.property)) {
                 return fail("animation " + animation.name + " moves " + track.part +
                             " by unknown property \"" + track.property + "\"");
@@ -195,21 +203,21 @@ std::unique_ptr<FigureAsset> ParseFigureAsset(const std::string& text, std::stri
             if (!asset->FindPart(track.part)) {
                 return fail("animation " + animation.name + " moves unknown part " + track.part);
             }
-            for (const auto& k : t["keys"].Items()) {
-                track.keys.push_back({k[0].AsFloat(), k[1].AsFloat()});
+            for (const auto& k : Items(Member(t, "keys"))) {
+                track.keys.push_back({Float(json::Item(k, 0)), Float(json::Item(k, 1))});
             }
             std::sort(track.keys.begin(), track.keys.end(),
                       [](const FigureKey& x, const FigureKey& y) { return x.time < y.time; });
             animation.tracks.push_back(std::move(track));
         }
-        for (const auto& e : a["events"].Items()) {
-            const std::string eventName = e["name"].AsString("");
+        for (const auto& e : Items(Member(a, "events"))) {
+            const std::string eventName = String(Member(e, "name"));
             const FigureEventData* event = asset->FindEvent(eventName);
             if (!event) {
                 return fail("animation " + animation.name + " raises the undeclared event \"" +
                             eventName + "\"");
             }
-            animation.events.emplace_back(e["time"].AsFloat(), event);
+            animation.events.emplace_back(Float(Member(e, "time")), event);
         }
         std::sort(animation.events.begin(), animation.events.end(),
                   [](const auto& x, const auto& y) { return x.first < y.first; });

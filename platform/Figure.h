@@ -139,6 +139,9 @@ class FigureDisplay : public Component {
     FigureSkeleton& Skeleton() { return skeleton_; }
     const FigureSkeleton& Skeleton() const { return skeleton_; }
     void Update(float deltaSeconds) override { state_.Update(deltaSeconds * timeScale); }
+    bool IsMoving() const override {
+        return timeScale != 0.0f && state_.Current().animation != nullptr && !state_.IsComplete();
+    }
 
     float timeScale = 1.0f;
     Color tint = Color::White();

@@ -1,7 +1,11 @@
 #pragma once
 
-#include <map>
-#include <memory>
+// JSON for the seam and the app only (game code never sees it): nlohmann-json, read through a
+// parse that refuses deep nesting before it builds anything, and reads that fall back instead
+// of throwing.
+
+#include <cstddef>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,50 +13,28 @@
 
 namespace ww::json {
 
-// A parsed JSON value. Small and strict: what the game's asset files need.
-class Value {
-  public:
-    enum class Type { Null, Bool, Number, String, Array, Object };
+using Value = nlohmann::json;
 
-    Type type() const { return type_; }
-    bool IsNull() const { return type_ == Type::Null; }
-    bool IsObject() const { return type_ == Type::Object; }
-    bool IsArray() const { return type_ == Type::Array; }
-    bool IsString() const { return type_ == Type::String; }
-    bool IsNumber() const { return type_ == Type::Number; }
+// Deeper than any asset file goes; a file nested far deeper is refused, not walked.
+inline constexpr size_t kMaxDepth = 64;
 
-    bool AsBool(bool fallback = false) const { return type_ == Type::Bool ? bool_ : fallback; }
-    double AsNumber(double fallback = 0.0) const {
-        return type_ == Type::Number ? number_ : fallback;
-    }
-    float AsFloat(float fallback = 0.0f) const { return static_cast<float>(AsNumber(fallback)); }
-    int AsInt(int fallback = 0) const {
-        return type_ == Type::Number ? static_cast<int>(number_) : fallback;
-    }
-    const std::string& AsString() const { return string_; }
-    std::string AsString(const std::string& fallback) const {
-        return type_ == Type::String ? string_ : fallback;
-    }
-
-    const std::vector<Value>& Items() const { return array_; }
-    const std::vector<std::pair<std::string, Value>>& Members() const { return object_; }
-    // Member by name; a null value when missing.
-    const Value& operator[](std::string_view key) const;
-    const Value& operator[](size_t index) const;
-    size_t size() const { return type_ == Type::Array ? array_.size() : object_.size(); }
-    bool Has(std::string_view key) const;
-
-  private:
-    friend class Parser;
-    Type type_ = Type::Null;
-    bool bool_ = false;
-    double number_ = 0.0;
-    std::string string_;
-    std::vector<Value> array_;
-    std::vector<std::pair<std::string, Value>> object_;
-};
-
-// The value, or nothing with `error` naming the line and what was expected.
+// The value, or nothing with `error` saying "line N: what".
 std::optional<Value> Parse(std::string_view text, std::string* error = nullptr);
+// The line on which each element of the top-level array starts (none when the text is not an
+// array), for messages that point into the file.
+std::vector<size_t> ArrayItemLines(std::string_view text);
+
+// Reads that never throw: a missing member or item, or one of another type, gives the
+// fallback (a null value, an empty list, the given default).
+const Value& Member(const Value& object, std::string_view key);
+const Value& Item(const Value& array, size_t index);
+const Value::array_t& Items(const Value& array);
+const Value::object_t& Members(const Value& object);
+std::string String(const Value& value, const std::string& fallback = "");
+double Number(const Value& value, double fallback = 0.0);
+float Float(const Value& value, float fallback = 0.0f);
+int Int(const Value& value, int fallback = 0);
+// A number without a fraction that fits an int.
+std::optional<int> WholeNumber(const Value& value);
 
 }  // namespace ww::json

@@ -81,6 +81,22 @@ void Scene::Tick(float deltaSeconds) {
     ++frames_;
 }
 
+double Scene::NextDueIn() const {
+    if (!pendingStarts_.empty() || !pendingDestroys_.empty()) return 0.0;
+    for (const auto& [type, system] : systems_) {
+        if (system->IsMoving()) return 0.0;
+    }
+    bool moving = false;
+    root_->Visit(false, [&](const Node& n) {
+        for (const auto& c : n.Components()) {
+            if (c->started_ && c->IsMoving()) moving = true;
+        }
+        return !moving;
+    });
+    if (moving) return 0.0;
+    return std::max(0.0, timeline_.NextDue() - timeline_.Now());
+}
+
 void Scene::Activate(Node& node) {
     if (!loaded_) return;
     for (Component* c : ActiveComponentsBelow(node)) {

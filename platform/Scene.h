@@ -15,6 +15,8 @@ class SceneSystem {
   public:
     virtual ~SceneSystem() = default;
     virtual void Update(float deltaSeconds) = 0;
+    // As Component::IsMoving.
+    virtual bool IsMoving() const { return false; }
 };
 
 // Owns the node tree and runs the life of its components and the game clock.
@@ -39,6 +41,10 @@ class Scene {
     // then the removals asked for during the frame.
     void Tick(float deltaSeconds);
     std::uint64_t FrameCount() const { return frames_; }
+    // Seconds until the next frame can look different on its own: 0 while anything moves or
+    // waits for the next frame, the time to the next routine or delayed call otherwise,
+    // infinity when nothing is due. Input can always come sooner.
+    double NextDueIn() const;
 
     // Removes the node at the end of the frame (or at the end of the load).
     void Destroy(Node& node);

@@ -9,6 +9,9 @@ namespace ww::services {
 // without one the request is only logged.
 using UrlOpener = std::function<bool(const std::string& url)>;
 void SetUrlOpener(UrlOpener opener);
+// Only an http: or https: address with a host and no spaces or control characters reaches the
+// opener; anything else is refused with one log line.
 bool OpenUrl(const std::string& url);
+bool IsWebAddress(const std::string& url);
 
 }  // namespace ww::services

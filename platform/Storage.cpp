@@ -9,6 +9,8 @@
 #include <cstring>
 #include <random>
 
+#include "platform/Log.h"
+
 namespace ww::storage {
 namespace {
 
@@ -129,14 +131,36 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uin
     return true;
 }
 
-std::optional<Bytes> ReadFile(const std::filesystem::path& path, size_t maxBytes) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-        static_cast<unsigned long long>(info.st_size) > maxBytes) {
-        ::close(fd);
+std::optional<Bytes> ReadFile(const std::filesystem::path& path, size_t maxBytes,
+                              std::string* why) {
+    auto refuse = [&](const std::string& reason) -> std::optional<Bytes> {
+        log::Warn(path.string() + " " + reason + "; it is ignored");
+        if (why) *why = reason;
         return std::nullopt;
+    };
+    // O_NONBLOCK: a FIFO or a device in place of a file must not block the open. The type is
+    // then checked on the open descriptor itself, so nothing can be swapped in between.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            if (why) why->clear();
+            return std::nullopt;
+        }
+        return refuse(ErrnoText("cannot be opened"));
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const std::string reason = ErrnoText("cannot be read");
+        ::close(fd);
+        return refuse(reason);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return refuse("is not a regular file");
+    }
+    if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
+        ::close(fd);
+        return refuse("is larger than " + std::to_string(maxBytes) + " bytes");
     }
     // The size is known: read exactly that much, with no extra call to find the end.
     Bytes bytes(static_cast<size_t>(info.st_size));
@@ -152,8 +176,9 @@ std::optional<Bytes> ReadFile(const std::filesystem::path& path, size_t maxBytes
     return bytes;
 }
 
-std::optional<std::string> ReadTextFile(const std::filesystem::path& path, size_t maxBytes) {
-    auto bytes = ReadFile(path, maxBytes);
+std::optional<std::string> ReadTextFile(const std::filesystem::path& path, size_t maxBytes,
+                                        std::string* why) {
+    auto bytes = ReadFile(path, maxBytes, why);
     if (!bytes) return std::nullopt;
     return std::string(bytes->begin(), bytes->end());
 }

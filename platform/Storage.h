@@ -28,11 +28,14 @@ std::filesystem::path DefaultConfigFolder();
 // old file is untouched and `error` says why.
 bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                      std::string* error = nullptr);
-// The whole file, or nothing when it is missing, not a regular file, unreadable, or larger
-// than `maxBytes`. The file is closed before returning in every case.
-std::optional<Bytes> ReadFile(const std::filesystem::path& path, size_t maxBytes = 1 << 20);
+// The whole file, or nothing when it is missing, not a regular file (a FIFO or a device never
+// blocks the call), unreadable, or larger than `maxBytes`. Anything but a missing file is said
+// in one log line naming the file; `why` gets the reason (empty for a missing file). The file is
+// closed before returning in every case.
+std::optional<Bytes> ReadFile(const std::filesystem::path& path, size_t maxBytes = 1 << 20,
+                              std::string* why = nullptr);
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path,
-                                        size_t maxBytes = 16 << 20);
+                                        size_t maxBytes = 16 << 20, std::string* why = nullptr);
 
 std::string Base64Encode(std::span<const std::uint8_t> bytes);
 std::string Base64Encode(std::string_view text);

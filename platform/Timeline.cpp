@@ -111,6 +111,15 @@ bool Timeline::HasCall(const Component* owner, const std::string& name) const {
                        [&](const PendingCall& c) { return c.owner == owner && c.name == name; });
 }
 
+double Timeline::NextDue() const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const auto& [id, record] : routines_) {
+        if (record.waiting && !record.cancelled) due = std::min(due, record.due);
+    }
+    for (const PendingCall& call : calls_) due = std::min(due, call.due);
+    return due;
+}
+
 void Timeline::Advance(double seconds) {
     ++advanceCount_;
     const double target = now_ + std::max(0.0, seconds);

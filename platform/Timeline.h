@@ -36,6 +36,10 @@ class Timeline {
     void CancelCalls(Component* owner, const std::string& name);
     bool HasCall(const Component* owner, const std::string& name) const;
 
+    // The earliest time a routine or delayed call is due (now for a routine waiting for the next
+    // frame), infinity when nothing waits.
+    double NextDue() const;
+
     // Used by the wait awaiter.
     void ScheduleWait(std::uint64_t id, float seconds);
 

@@ -31,6 +31,7 @@ class Tweens : public SceneSystem {
     bool IsFading(const Group& group) const;
 
     void Update(float deltaSeconds) override;
+    bool IsMoving() const override { return !scales_.empty() || !fades_.empty(); }
 
   private:
     struct ScaleTween {

@@ -105,6 +105,11 @@ void ScrollView::Update(float deltaSeconds) {
     if (content->position.y != before) velocity_ = 0.0f;
 }
 
+bool ScrollView::IsMoving() const {
+    // Update stops a glide below 1 unit a second.
+    return content != nullptr && !dragging_ && inertia && std::abs(velocity_) >= 1.0f;
+}
+
 void Trigger::SetTrigger(const std::string& name) {
     current_ = name;
     elapsed_ = 0.0f;

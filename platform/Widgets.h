@@ -112,6 +112,7 @@ class ScrollView : public Component {
     float Velocity() const { return velocity_; }
     void StopMovement() { velocity_ = 0.0f; }
     void Update(float deltaSeconds) override;
+    bool IsMoving() const override;
 
   private:
     void Clamp();
@@ -130,6 +131,7 @@ class Trigger : public Component {
     float Progress() const { return duration > 0 ? elapsed_ / duration : 1.0f; }
     bool IsPlaying() const { return !current_.empty() && elapsed_ < duration; }
     void Update(float deltaSeconds) override;
+    bool IsMoving() const override { return IsPlaying(); }
     void Disabled() override;
     // The scale the trigger applies now (1 when idle).
     float ScaleNow() const;

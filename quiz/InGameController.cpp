@@ -1,25 +1,16 @@
 #include "quiz/InGameController.h"
 
-namespace ww {
+#include "platform/Utf8.h"
 
-std::string FirstCharacter(const std::string& text) {
-    if (text.empty()) return {};
-    const auto lead = static_cast<unsigned char>(text[0]);
-    size_t length = 1;
-    if (lead >= 0xF0)
-        length = 4;
-    else if (lead >= 0xE0)
-        length = 3;
-    else if (lead >= 0xC0)
-        length = 2;
-    return text.substr(0, std::min(length, text.size()));
-}
+namespace ww {
 
 void InGameController::CreateDummyText(const std::vector<std::string>& newDummy) {
     dummys.clear();
     for (const std::string& piece : newDummy) {
-        std::string letter = FirstCharacter(piece);
-        if (!letter.empty()) dummys.push_back(std::move(letter));
+        if (piece.empty()) continue;
+        // A piece that does not start with a whole character would show as a broken letter.
+        const utf8::Step first = utf8::DecodeAt(piece, 0);
+        if (first.valid) dummys.push_back(piece.substr(0, first.length));
     }
 }
 

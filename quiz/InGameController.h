@@ -13,11 +13,9 @@ class InGameController : public Component {
   public:
     std::vector<std::string> dummys;  // one letter (a UTF-8 character) each
 
-    // Keeps the first character of every piece; an empty piece has none and gives nothing.
+    // Keeps the first character of every piece; an empty piece, or one that does not start
+    // with valid UTF-8, gives nothing.
     void CreateDummyText(const std::vector<std::string>& newDummy);
 };
-
-// The first UTF-8 character of `text` (empty for empty text).
-std::string FirstCharacter(const std::string& text);
 
 }  // namespace ww

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "platform/Camera.h"
 #include "platform/Input.h"
@@ -17,6 +18,11 @@ namespace {
 constexpr int kMaxSidePx = 16384;
 constexpr int kMinWindowWidth = 200;
 constexpr int kMinWindowHeight = 320;
+
+bool IsGpuRenderer(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+}
 
 void SetError(std::string* error, std::string text) {
     if (error != nullptr) *error = std::move(text);
@@ -48,36 +54,100 @@ bool Display::StartText(std::string* error) {
     return true;
 }
 
-std::unique_ptr<Display> Display::OpenWindow(std::string* error) {
+namespace {
+
+// Whether this machine has a GPU that OpenGL could run on: a DRM device, or the proprietary
+// NVIDIA one. Without one, OpenGL can only be a software driver.
+bool HasGpuDevice() {
+    std::error_code ignored;
+    for (const char* device : {"/dev/dri", "/dev/nvidia0"}) {
+        if (std::filesystem::exists(device, ignored)) return true;
+    }
+    return false;
+}
+
+// The OpenGL renderer string of a throwaway context on `window`, empty when there is none.
+std::string GlRendererName(SDL_Window* window) {
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (context == nullptr) return {};
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    std::string name;
+    if (auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"))) {
+        if (const unsigned char* text = get(kGlRenderer))
+            name = reinterpret_cast<const char*>(text);
+    }
+    SDL_GL_DeleteContext(context);
+    return name;
+}
+
+bool IsSoftwareGl(const std::string& renderer) {
+    for (const char* soft :
+         {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SwiftShader"}) {
+        if (renderer.find(soft) != std::string::npos) return true;
+    }
+    return renderer.empty();
+}
+
+}  // namespace
+
+std::unique_ptr<Display> Display::OpenWindow(RendererChoice choice, std::string* error) {
     std::unique_ptr<Display> display(new Display());
     if (!display->StartText(error)) return nullptr;
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    // The software renderer writes into the window's own pixels, not through a GL texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         SetError(error, std::string("no display to open a window on: ") + SDL_GetError());
         return nullptr;
     }
     display->videoStarted_ = true;
     StartImageLoaders();
+    // Asking OpenGL costs a driver load, so only where there is a GPU to find.
+    const bool tryGpu =
+        choice == RendererChoice::Gpu || (choice == RendererChoice::Automatic && HasGpuDevice());
+    // A window made for OpenGL from the start: SDL would otherwise make it again for the GPU
+    // renderer.
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
+                         (tryGpu ? Uint32{SDL_WINDOW_OPENGL} : Uint32{0});
     display->window_.reset(SDL_CreateWindow("Whisker Words", SDL_WINDOWPOS_CENTERED,
                                             SDL_WINDOWPOS_CENTERED, kWindowWidth, kWindowHeight,
-                                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                            flags));
+    if (!display->window_ && tryGpu && choice == RendererChoice::Automatic) {
+        display->window_.reset(SDL_CreateWindow("Whisker Words", SDL_WINDOWPOS_CENTERED,
+                                                SDL_WINDOWPOS_CENTERED, kWindowWidth, kWindowHeight,
+                                                flags & ~SDL_WINDOW_OPENGL));
+    }
     if (!display->window_) {
         SetError(error, std::string("cannot open the window: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_SetWindowMinimumSize(display->window_.get(), kMinWindowWidth, kMinWindowHeight);
-    display->renderer_.reset(SDL_CreateRenderer(
-        display->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
-    if (!display->renderer_) {
-        const std::string accelerated = SDL_GetError();
+    SDL_Window* window = display->window_.get();
+    SDL_SetWindowMinimumSize(window, kMinWindowWidth, kMinWindowHeight);
+    bool gpu = choice == RendererChoice::Gpu;
+    if (choice == RendererChoice::Automatic && (SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL)) {
+        const std::string gl = GlRendererName(window);
+        gpu = !IsSoftwareGl(gl);
+        log::Info("OpenGL renderer \"" + gl + "\": drawing " +
+                  (gpu ? "on the GPU" : "in software"));
+    }
+    std::string gpuError;
+    if (gpu) {
         display->renderer_.reset(
-            SDL_CreateRenderer(display->window_.get(), -1, SDL_RENDERER_SOFTWARE));
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
         if (!display->renderer_) {
-            SetError(error, "no renderer for the window (accelerated: " + accelerated +
-                                "; software: " + SDL_GetError() + ")");
+            gpuError = SDL_GetError();
+            log::Info("no GPU renderer (" + gpuError + "), drawing in software");
+        }
+    }
+    if (!display->renderer_) {
+        display->renderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+        if (!display->renderer_) {
+            SetError(error, "no renderer for the window (" +
+                                (gpuError.empty() ? std::string() : "GPU: " + gpuError + "; ") +
+                                "software: " + SDL_GetError() + ")");
             return nullptr;
         }
-        log::Info("drawing in software: " + accelerated);
     }
     display->canvas_ = std::make_unique<CanvasRenderer>(display->renderer_.get(), *display->text_);
     display->TakeSize();
@@ -140,7 +210,7 @@ void Display::TakeSize() {
     } else if (SDL_GetRendererOutputSize(renderer_.get(), &w, &h) != 0 || w <= 0 || h <= 0) {
         return;
     }
-    if (window_ && (!frame_ || w != width_ || h != height_)) {
+    if (window_ && IsGpuRenderer(renderer_.get()) && (!frame_ || w != width_ || h != height_)) {
         frame_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
                                        SDL_TEXTUREACCESS_TARGET, w, h));
         if (frame_) {
@@ -168,14 +238,21 @@ void Display::Draw(Scene& scene) {
         camera::SetScreenSize(width_, height_);
     }
     SDL_Renderer* renderer = renderer_.get();
-    if (frame_) {
-        SDL_SetRenderTarget(renderer, frame_.get());
-        canvas_->Draw(scene);
-        SDL_SetRenderTarget(renderer, nullptr);
-        SDL_RenderCopy(renderer, frame_.get(), nullptr, nullptr);
-    } else {
-        canvas_->Draw(scene);
+    if (frame_) SDL_SetRenderTarget(renderer, frame_.get());
+    canvas_->Draw(scene);
+    if (frame_) SDL_SetRenderTarget(renderer, nullptr);
+    Present();
+}
+
+void Display::Present() {
+    SDL_Renderer* renderer = renderer_.get();
+    if (window_ && !shown_) {
+        // Shown only now, with a picture to show. SDL waits for the window to be mapped, so
+        // what is presented next reaches the screen.
+        shown_ = true;
+        SDL_ShowWindow(window_.get());
     }
+    if (frame_) SDL_RenderCopy(renderer, frame_.get(), nullptr, nullptr);
     SDL_RenderPresent(renderer);
 }
 
@@ -298,6 +375,7 @@ bool Display::PumpEvents(Scene& scene) {
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_CLOSE) running = false;
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) TakeSize();
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED && shown_) Present();
                 break;
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET:
@@ -314,6 +392,12 @@ bool Display::PumpEvents(Scene& scene) {
         }
     }
     return running;
+}
+
+void Display::WaitForEvent(double seconds) {
+    if (!videoStarted_ || !(seconds > 0.0)) return;
+    const int ms = static_cast<int>(std::min(seconds, 3600.0) * 1000.0);
+    if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
 }
 
 void Display::Tap(Scene& scene, Vec2 canvasPoint) {

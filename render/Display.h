@@ -24,15 +24,22 @@ class Scene;
 
 namespace ww::render {
 
+// Which renderer draws the window. Automatic takes the GPU only where OpenGL runs on real
+// hardware: on a software GL driver, SDL's own software renderer is several times cheaper.
+enum class RendererChoice { Automatic, Software, Gpu };
+
 class Display {
   public:
     static constexpr int kWindowWidth = 600;
     static constexpr int kWindowHeight = 960;
 
-    // A resizable window titled "Whisker Words", 600 x 960, on an accelerated renderer without
-    // vsync, else a software one. nullptr with `error` set when there is no display, no
-    // renderer or a font is missing (the message names the package to install).
-    static std::unique_ptr<Display> OpenWindow(std::string* error);
+    // A resizable window titled "Whisker Words", 600 x 960, without vsync. It is shown by the
+    // first Draw, so nobody sees it black. nullptr with `error` set when there is no display,
+    // no renderer or a font is missing (the message names the package to install).
+    static std::unique_ptr<Display> OpenWindow(RendererChoice choice, std::string* error);
+    static std::unique_ptr<Display> OpenWindow(std::string* error) {
+        return OpenWindow(RendererChoice::Automatic, error);
+    }
     // A widthPx x heightPx software surface.
     static std::unique_ptr<Display> OpenOffscreen(int widthPx, int heightPx, std::string* error);
 
@@ -40,7 +47,7 @@ class Display {
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
 
-    // Draws the scene and shows it.
+    // Draws the scene and shows it (the first call also shows the window).
     void Draw(Scene& scene);
     // The frame last drawn, as a PNG.
     bool SaveScreenshot(const std::filesystem::path& png, std::string* error);
@@ -50,6 +57,8 @@ class Display {
     // Handles the waiting window, pointer and key events; false once the player closed the
     // window or the system asked the game to quit.
     bool PumpEvents(Scene& scene);
+    // Sleeps until an event waits (it stays for PumpEvents) or `seconds` have passed.
+    void WaitForEvent(double seconds);
     // The hit test and press of a click at a canvas point (the driver's "tap X Y").
     void Tap(Scene& scene, Vec2 canvasPoint);
 
@@ -58,6 +67,7 @@ class Display {
     int WidthPx() const { return width_; }
     int HeightPx() const { return height_; }
     const char* RendererName() const;
+    bool IsGpu() const { return frame_ != nullptr; }
     CanvasRenderer& Canvas() { return *canvas_; }
 
   private:
@@ -69,12 +79,16 @@ class Display {
     Vec2 WindowToCanvas(float x, float y) const;
     void HandlePointer(Scene& scene, const SDL_Event& event);
 
+    void Present();
+
     bool videoStarted_ = false;
     WindowPtr window_;
+    bool shown_ = false;
     SDL_Surface* surface_ = nullptr;  // offscreen target
     RendererPtr renderer_;
-    // The window draws into this texture and copies it to the screen, so the last frame can
-    // still be read back after it was shown.
+    // On the GPU the window draws into this texture and copies it to the screen, so the last
+    // frame can still be read back after it was shown. The software renderer draws straight
+    // into the window's own surface, which keeps the frame.
     TexturePtr frame_;
     int width_ = 0;
     int height_ = 0;

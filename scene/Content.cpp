@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/Json.h"
+#include "data/SectionText.h"
+#include "platform/SkinList.h"
 #include "platform/Storage.h"
 
 namespace ww {
@@ -60,16 +61,16 @@ void LoadSounds(GameContent& content, AudioBackend& audio) {
 void LoadSkins(GameContent& content) {
     const auto text = storage::ReadTextFile(content.folder / "skins.json");
     std::string error;
-    const auto doc = text ? json::Parse(*text, &error) : std::nullopt;
-    if (!doc || !doc->IsArray()) {
+    const auto list = text ? skins::ReadList(*text, &error) : std::nullopt;
+    if (!list) {
         content.problems.push_back("skins.json: " + (text ? error : std::string("missing")));
         content.skins.push_back({"Cat", 0, true});
         return;
     }
-    for (const auto& s : doc->Items()) {
+    for (const skins::Entry& entry : *list) {
         CatSkinData skin;
-        skin.skinName = s["name"].AsString("Cat");
-        skin.skinPrice = s["price"].AsInt(0);
+        skin.skinName = entry.name.empty() ? "Cat" : entry.name;
+        skin.skinPrice = entry.price.value_or(0);
         content.skins.push_back(skin);
     }
     if (content.skins.empty()) content.skins.push_back({"Cat", 0, true});
@@ -162,8 +163,8 @@ bool LoadContent(const std::filesystem::path& folder, AudioBackend& audio, GameC
         StageBaseData section;
         section.dataName = SectionNameOfFile(file);
         section.data = *text;
-        for (const std::string& line : SplitKeepingEmpty(*text, '\n')) {
-            const std::string korean = line.substr(0, line.find(','));
+        for (const std::string& line : section_text::Lines(*text)) {
+            const std::string korean = section_text::KoreanForm(line);
             section.audioClips.push_back(
                 korean.empty() ? nullptr : LoadWordClip(content, audio, section.dataName, korean));
         }

@@ -2,6 +2,7 @@
 
 #include "core/CameraResolution.h"
 #include "core/GameController.h"
+#include "core/HubSounds.h"
 #include "core/NameManager.h"
 #include "core/ObjectPooler.h"
 #include "data/DataBringer.h"
@@ -20,27 +21,10 @@ namespace ww {
 namespace {
 
 void WireSounds(GameController& hub, const GameContent& content) {
-    hub.bgmAudioClip = content.Sound("bgm");
-    hub.oSound = content.Sound("o");
-    hub.xSound = content.Sound("x");
-    hub.oCatSound = content.Sounds("cat_o_");
-    hub.xCatSound = content.Sounds("cat_x_");
-    hub.bridgeSound = content.Sounds("bridge_");
-    hub.typingClips = content.Sounds("typing_");
-    hub.heartSound = content.Sounds("heart_");
-    hub.bubbleSound = content.Sounds("bubble_");
-    hub.slamSound = content.Sound("slam");
-    hub.catToggleSound = content.Sound("cat_toggle");
-    hub.errorSound = content.Sound("error");
-    hub.toggleSound = content.Sound("toggle");
-    hub.confirmSound = content.Sound("confirm");
-    hub.cancelSound = content.Sound("cancel");
-    hub.unlockSound = content.Sound("unlock");
-    hub.buySound = content.Sound("buy");
-    hub.startSound = content.Sound("start");
-    hub.popUpSound = content.Sound("pop_up");
-    hub.popDownSound = content.Sound("pop_down");
-    hub.rewardSound = content.Sound("reward");
+    for (const HubSound& sound : kHubSounds) {
+        if (sound.single) hub.*sound.single = content.Sound(sound.file);
+        if (sound.group) hub.*sound.group = content.Sounds(sound.file);
+    }
 }
 
 void WireSprites(DataController& records, const std::filesystem::path& assets) {
@@ -137,15 +121,11 @@ bool BuildGameScene(Scene& scene, const SceneSettings& settings, std::string* er
     navigator.miniGamePanel =
         &BuildComingSoonPanel(context, "MiniGamePanel", "MINI GAME", "MINI GAME", "🎧",
                               [nav] { nav->CloseMiniGamePanel(); });
-    navigator.optionPanel = &BuildComingSoonPanel(context, "OptionPanel", "OPTIONS", "OPTIONS",
-                                                  "⚙️", [nav] { nav->CloseOptionPanel(); });
+    navigator.optionPanel = &BuildOptionPanel(context);
     navigator.infoPanel = &BuildComingSoonPanel(context, "InfoPanel", "STORE", "STORE", "🐟",
                                                 [nav] { nav->CloseInfoPanel(); });
-    navigator.housePanel = &BuildComingSoonPanel(context, "HousePanel", "HOUSE", "SKIN SHOP", "🏠",
-                                                 [nav] { nav->CloseHousePanel(); });
-    navigator.archivementPanel =
-        &BuildComingSoonPanel(context, "ArchivementPanel", "ACHIEVEMENT", "ACHIEVEMENT", "🏆",
-                              [nav] { nav->CloseArchivementPanel(); });
+    navigator.housePanel = &BuildHousePanel(context);
+    navigator.archivementPanel = &BuildArchivementPanel(context);
     BuildStartPanel(context);
     BuildFadePanel(context);
     return true;

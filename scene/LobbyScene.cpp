@@ -3,6 +3,7 @@
 
 #include "core/GameController.h"
 #include "data/DataController.h"
+#include "data/SectionText.h"
 #include "platform/Figure.h"
 #include "platform/Node.h"
 #include "platform/Widgets.h"
@@ -26,8 +27,7 @@ constexpr Color kPlateCream = Color::Hex(0xFFF1E0, 0.94f);
 
 // The picture of a section: its own ("Colors/" in pictures.tsv), else its first word's.
 Sprite SectionPicture(const GameContent& content, const StageBaseData& section) {
-    const std::string firstLine = section.data.substr(0, section.data.find('\n'));
-    const std::string korean = firstLine.substr(0, firstLine.find(','));
+    const std::string korean = section_text::KoreanForm(section_text::Lines(section.data).front());
     std::string picture = content.Picture(section.dataName + "/");
     if (picture.empty()) picture = content.Picture(section.dataName, korean);
     return WordPictureSprite(picture.empty() ? "🐾" : picture);
@@ -80,8 +80,7 @@ Sprite PagePanel(int page, bool night) {
 size_t LargestSectionStageCount(const GameContent& content) {
     size_t largest = 0;
     for (const StageBaseData& section : content.sections) {
-        // The catalogue cuts a section's lines into stages of four, as here.
-        largest = std::max(largest, SplitKeepingEmpty(section.data, '\n').size() / 4);
+        largest = std::max(largest, section_text::StageCount(section.data));
     }
     return largest;
 }
@@ -205,6 +204,7 @@ Node& BuildSectionPanel(SceneContext& context) {
     Picture& background = *panel.GetComponent<Picture>();
     SectionPanelUI& list = panel.AddComponent<SectionPanelUI>();
     list.bgImg = &background;
+    list.backAction = [nav] { nav->CloseSectionPanel(); };
 
     list.silverFishText = &AddFishCounter(panel, "SilverFish", 165, "🐟", palette::kSkyDark,
                                           [nav] { nav->OpenInfoPanel(); });

@@ -37,19 +37,6 @@ struct SceneContext {
     const FigureAsset* Figure(const std::string& name) const;
 };
 
-// A screen that later work fills: it hides itself at start-up like every panel and shows its
-// title and close caption in the player's language (the English text for language 1).
-class ComingSoonPanel : public Component {
-  public:
-    bool isFirst = true;
-    std::string titleKey;
-    std::string englishTitle;
-    Label* title = nullptr;
-    Label* closeCaption = nullptr;
-    void Start() override;
-    void Enabled() override;
-};
-
 // A full-screen panel under the canvas with the word mode's background; its screen changes
 // the background with the mode when it is shown.
 Node& AddScreen(SceneContext& context, const std::string& name);
@@ -62,6 +49,12 @@ Node& BuildLobbyPanel(SceneContext& context);
 Node& BuildSectionPanel(SceneContext& context);
 Node& BuildAllStudyPanel(SceneContext& context);
 Node& BuildStudyPanel(SceneContext& context);
+// The lobby's menus: the options (over the lobby, in its place), the cat house and the
+// achievements (both over the lobby). Built after the lobby and the stage list, whose cats
+// the house re-skins.
+Node& BuildOptionPanel(SceneContext& context);
+Node& BuildHousePanel(SceneContext& context);
+Node& BuildArchivementPanel(SceneContext& context);
 // The number of stages of the content's largest section: the stage list and the whole-section
 // list hold enough entries for it.
 size_t LargestSectionStageCount(const GameContent& content);

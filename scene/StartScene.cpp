@@ -7,6 +7,7 @@
 #include "platform/Scene.h"
 #include "scene/Builder.h"
 #include "scene/SceneParts.h"
+#include "ui/ComingSoonPanelUI.h"
 #include "ui/UIManager.h"
 
 namespace ww {
@@ -17,19 +18,6 @@ const FigureAsset* SceneContext::Figure(const std::string& name) const {
     const FigureAsset* asset = holder->figures.Find(name);
     if (!asset) log::Once("no figure named " + name + " in the content");
     return asset;
-}
-
-void ComingSoonPanel::Start() {
-    isFirst = false;
-    node().SetActive(false);
-}
-
-void ComingSoonPanel::Enabled() {
-    const GameController* hub = GameController::instance;
-    if (isFirst || !hub || !hub->nameManager) return;
-    if (title)
-        title->text = hub->lang == 1 ? englishTitle : hub->nameManager->FindNameData(titleKey);
-    if (closeCaption) closeCaption->text = hub->nameManager->FindNameData("CLOSE");
 }
 
 Node& AddScreen(SceneContext& context, const std::string& name) {
@@ -101,9 +89,10 @@ Node& BuildComingSoonPanel(SceneContext& context, const std::string& name,
     Node& icon = AddBox(panel, "Icon", 500, 700, 360, 360);
     AddPicture(icon, Sprite::Emoji(emoji));
     AddText(panel, "Soon", "🐾 🐾 🐾", 60, palette::kInkSoft, 500, 1000, 800, 100);
-    ButtonParts close = AddButton(panel, "CloseButton", 500, 1380, 420, 130, palette::kCoral,
-                                  "CLOSE", 52, std::move(onClose));
-    ComingSoonPanel& soon = panel.AddComponent<ComingSoonPanel>();
+    ButtonParts close =
+        AddButton(panel, "CloseButton", 500, 1380, 420, 130, palette::kCoral, "CLOSE", 52, onClose);
+    ComingSoonPanelUI& soon = panel.AddComponent<ComingSoonPanelUI>();
+    soon.backAction = std::move(onClose);
     soon.titleKey = titleKey;
     soon.englishTitle = englishTitle;
     soon.title = &title;

@@ -3,6 +3,7 @@
 
 #include "core/GameController.h"
 #include "data/DataController.h"
+#include "data/SectionText.h"
 #include "platform/Figure.h"
 #include "platform/Node.h"
 #include "platform/Widgets.h"
@@ -112,6 +113,7 @@ Node& BuildAllStudyPanel(SceneContext& context) {
 
     Node& panel = AddScreen(context, "AllStudyPanel");
     AllStudyPanelUI& list = panel.AddComponent<AllStudyPanelUI>();
+    list.backAction = [nav] { nav->CloseAllStudyPanel(); };
 
     // The list runs from below the header to the bottom of the screen.
     Node& view = AddBox(panel, "List", 500, 925, 1000, 1350);
@@ -128,7 +130,8 @@ Node& BuildAllStudyPanel(SceneContext& context) {
     list.topY = scroll.restTop;
 
     const CardLayout layout{900, 176, 132, 52, 46, 30, 98, 34, 140, 64, 112};
-    const size_t entries = 4 * std::max<size_t>(1, LargestSectionStageCount(content));
+    const size_t entries =
+        section_text::kWordsPerStage * std::max<size_t>(1, LargestSectionStageCount(content));
     const float pitch = layout.height + 18;
     contents.size = {1000, 24 + pitch * static_cast<float>(entries) + list.contentBottomPadding};
     for (size_t i = 0; i < entries; ++i) {
@@ -159,6 +162,7 @@ Node& BuildStudyPanel(SceneContext& context) {
     Node& panel = AddScreen(context, "StudyPanel");
     StudyPanelUI& study = panel.AddComponent<StudyPanelUI>();
     StudyPanelUI* ui = &study;
+    study.backAction = [nav] { nav->CloseStudyPanel(); };
 
     // Header card: back, title, where the player is, the stars, the romanization switch.
     Node& header = AddBox(panel, "Header", 500, 185, 940, 320);

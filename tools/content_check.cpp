@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "scene/ContentCheck.h"
+#include "tools/ContentCheck.h"
 
 namespace {
 

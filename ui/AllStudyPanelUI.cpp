@@ -5,6 +5,7 @@
 #include "core/GameController.h"
 #include "core/NameManager.h"
 #include "data/DataController.h"
+#include "data/SectionText.h"
 #include "platform/Node.h"
 #include "platform/Widgets.h"
 #include "ui/AllStudySlotUI.h"
@@ -15,22 +16,12 @@ void AllStudyPanelUI::Wake() {
     RegisterAction("EndResetScroll", [this] { EndResetScroll(); });
 }
 
-void AllStudyPanelUI::Start() {
+void AllStudyPanelUI::SetUp() {
     // Every entry is shown at launch, so this finds all of them.
-    studySlots = parantTransform ? parantTransform->FindAllInChildren<AllStudySlotUI>(false)
-                                 : std::vector<AllStudySlotUI*>{};
-    gcInstance = GameController::instance;
-    dcInstance = DataController::GetInstance();
+    studySlots = parantTransform->FindAllInChildren<AllStudySlotUI>(false);
     bgImg = node().GetComponent<Picture>();
     SetSlotGO();
     SetSlotReference();
-    isFirst = false;
-    node().SetActive(false);
-}
-
-void AllStudyPanelUI::Enabled() {
-    if (isFirst) return;
-    InitSlotUI();
 }
 
 void AllStudyPanelUI::SetSlotGO() {
@@ -42,37 +33,21 @@ void AllStudyPanelUI::SetSlotReference() {
     for (AllStudySlotUI* slot : studySlots) slot->SetReference(gcInstance);
 }
 
-void AllStudyPanelUI::SetBG() {
-    if (!bgImg || !dcInstance) return;
-    const auto& backgrounds = dcInstance->backgroundSprites;
-    const int mode = dcInstance->modIndex;
-    if (mode >= 0 && mode < static_cast<int>(backgrounds.size())) {
-        bgImg->sprite = backgrounds[static_cast<size_t>(mode)];
-    }
-}
-
 void AllStudyPanelUI::InitSlotUI() {
-    if (!dcInstance) return;
     SetBG();
-    const int lang = gcInstance ? gcInstance->lang : 1;
-    const NameManager* names = gcInstance ? gcInstance->nameManager : nullptr;
-    if (titleText) {
-        titleText->text = names ? names->FindNameData("PREVIEW") : "PREVIEW";
-        titleText->language = lang;
-    }
-    if (subTitleText) {
-        subTitleText->text = names ? names->FindNameData("SEE ALL") : "SEE ALL";
-        subTitleText->language = lang;
-    }
+    Localize(titleText, "PREVIEW");
+    Localize(subTitleText, "SEE ALL");
 
     for (Node* slot : slotGo) slot->SetActive(false);
     const StageData* section = dcInstance->currentStageData;
-    const size_t words = section ? 4 * section->stages.size() : 0;
+    constexpr size_t kPerStage = section_text::kWordsPerStage;
+    const size_t words = section ? kPerStage * section->stages.size() : 0;
     const size_t shown = std::min(words, studySlots.size());
     for (size_t i = 0; i < shown; ++i) {
         slotGo[i]->SetActive(true);
         studySlots[i]->section = section->sectionName;
-        studySlots[i]->SetSlot(&section->stages[i / 4].words[i % 4], static_cast<int>(i));
+        studySlots[i]->SetSlot(&section->stages[i / kPerStage].words[i % kPerStage],
+                               static_cast<int>(i));
     }
     FitContent();
     if (contentsRect) contentsRect->position = {0.0f, topY};

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/Component.h"
+#include "ui/PanelUI.h"
 
 namespace ww {
 
@@ -16,34 +16,31 @@ class Node;
 
 // Every word of the current section, numbered in stage order, in a scroll view that opens at
 // its top. It lies over the stage list.
-class AllStudyPanelUI : public Component {
+class AllStudyPanelUI : public PanelUI {
   public:
-    GameController* gcInstance = nullptr;
-    DataController* dcInstance = nullptr;
     Node* parantTransform = nullptr;
     Node* contentsRect = nullptr;
     std::vector<AllStudySlotUI*> studySlots;
     std::vector<Node*> slotGo;
-    Picture* bgImg = nullptr;
     float topY = -6460.0f;
     ScrollView* sr = nullptr;
     Label* titleText = nullptr;
     Label* subTitleText = nullptr;
-    bool isFirst = true;
     // Space kept below the last shown entry, so the list ends where its words end.
     float contentBottomPadding = 40.0f;
 
     void Wake() override;
-    void Start() override;
-    void Enabled() override;
 
     void InitSlotUI();
     void SetSlotReference();
     void ResetScroll();
 
+  protected:
+    void SetUp() override;
+    void Refresh() override { InitSlotUI(); }
+
   private:
     void SetSlotGO();
-    void SetBG();
     void EndResetScroll();
     void FitContent();
 };

@@ -17,7 +17,7 @@ void AllStudySlotUI::SetSlot(const WordData* newWordData, int newIndex) {
 }
 
 void AllStudySlotUI::PlayPhonix() {
-    if (!soundClip || !gcInstance) return;
+    if (!soundClip) return;
     gcInstance->PlayPhonixAll(soundClip, 0.8f, this);
     DisableSoundButton();
 }

@@ -60,11 +60,11 @@ void LobbyCatController::DoIdle() {
             Play(HappyRandomIdle());
             break;
         case FaceCatState::LOBBY:
-            if (gcInstance && gcInstance->readyReward) {
+            if (gcInstance->readyReward) {
                 Play("Daily_Reward");
                 if (catButton) catButton->interactable = true;
                 lobbyCatState = "reward";
-            } else if (gcInstance && gcInstance->reviewIconFlag) {
+            } else if (gcInstance->reviewIconFlag) {
                 Play("Review");
                 if (catButton) catButton->interactable = true;
                 lobbyCatState = "review";
@@ -83,8 +83,8 @@ void LobbyCatController::DoIdle() {
 void LobbyCatController::ActionCatButton() {
     if (catButton) catButton->interactable = false;
     if (lobbyCatState == "review") {
-        if (gcInstance) gcInstance->reviewIconFlag = false;
-        if (dcInstance) dcInstance->SetDidReview();
+        gcInstance->reviewIconFlag = false;
+        dcInstance->SetDidReview();
         if (PLAYSTORE_LINK.empty()) {
             log::Info("no store page is set; the review is recorded and nothing is opened");
         } else {
@@ -107,16 +107,16 @@ void LobbyCatController::GetFish() {
 }
 
 void LobbyCatController::GetIdle() {
-    if (gcInstance) gcInstance->PlayCatOSound();
+    gcInstance->PlayCatOSound();
     Play("Score_Reward_Idle");
 }
 
 void LobbyCatController::GetFishSound() {
-    if (gcInstance) gcInstance->PlayBubbleSound();
+    gcInstance->PlayBubbleSound();
 }
 
 void LobbyCatController::SkinChange() {
-    if (skeleton && dcInstance) skeleton->SetSkin(std::to_string(dcInstance->skinNumber));
+    if (skeleton) skeleton->SetSkin(std::to_string(dcInstance->skinNumber));
 }
 
 std::string LobbyCatController::RandomIdle() const {

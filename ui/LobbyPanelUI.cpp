@@ -12,9 +12,7 @@
 
 namespace ww {
 
-void LobbyPanelUI::Start() {
-    gcInstance = GameController::instance;
-    dcInstance = DataController::GetInstance();
+void LobbyPanelUI::SetUp() {
     bgImg = node().GetComponent<Picture>();
 
     sectionNameTexts.clear();
@@ -32,23 +30,15 @@ void LobbyPanelUI::Start() {
         }
     }
 
-    panelNumber = dcInstance ? dcInstance->LoadNumber("PageNumber") : 0;
+    // A saved page past the last one stays past it (no sections shown), but no further: the
+    // page's first button index must not overflow.
+    panelNumber =
+        std::clamp(dcInstance->LoadNumber("PageNumber"), 0, static_cast<int>(pageButtons.size()));
     SetPanel();
     SetBG();
     DisplayButtonPanel();
     ButtonControll(panelNumber);
-    if (gcInstance) Listen(gcInstance->onUseTicketChanged, [this] { UpdateFishUI(); });
-    isFirst = false;
-    node().SetActive(false);
-}
-
-void LobbyPanelUI::Enabled() {
-    if (isFirst) return;
-    UpdateUI();
-}
-
-std::string LobbyPanelUI::Localized(const std::string& key) const {
-    return gcInstance && gcInstance->nameManager ? gcInstance->nameManager->FindNameData(key) : key;
+    Listen(gcInstance->onUseTicketChanged, [this] { UpdateFishUI(); });
 }
 
 void LobbyPanelUI::UpdateUI() {
@@ -57,28 +47,27 @@ void LobbyPanelUI::UpdateUI() {
     CaptionTranslation();
     DisplaySectionButton();
     SetModIcon();
-    if (getPromoGO && dcInstance) {
+    if (getPromoGO) {
         getPromoGO->SetActive(dcInstance->didPromo == 1 && dcInstance->didGetPromoReward == 0);
     }
 }
 
 void LobbyPanelUI::UpdateFishUI() {
-    if (!dcInstance) return;
     if (goldFishText) goldFishText->text = std::to_string(dcInstance->goldFish);
     if (silverFishText) silverFishText->text = std::to_string(dcInstance->silverFish);
 }
 
 void LobbyPanelUI::SectionButtonTraslation() {
-    const int lang = gcInstance ? gcInstance->lang : 1;
+    const int lang = gcInstance->lang;
     // The longer German and Romance names get the smaller size.
     const float fontSize = lang <= 5 ? 42.0f : 29.0f;
-    if (!hasSectionName && dcInstance) {
+    if (!hasSectionName) {
         sectionName = dcInstance->GetAllSectionName();
         hasSectionName = true;
     }
     const size_t count = std::min(sectionNameTexts.size(), sectionName.size());
     for (size_t i = 0; i < count; ++i) {
-        if (i < maxStarImageGO.size() && maxStarImageGO[i] && dcInstance) {
+        if (i < maxStarImageGO.size() && maxStarImageGO[i]) {
             maxStarImageGO[i]->SetActive(dcInstance->MaxStarForSectionByMod(sectionName[i]));
         }
         Label* name = sectionNameTexts[i];
@@ -89,17 +78,10 @@ void LobbyPanelUI::SectionButtonTraslation() {
 }
 
 void LobbyPanelUI::CaptionTranslation() {
-    const int lang = gcInstance ? gcInstance->lang : 1;
-    for (const Caption& caption : captions) {
-        if (!caption.label) continue;
-        caption.label->text =
-            lang == 1 && !caption.english.empty() ? caption.english : Localized(caption.key);
-        caption.label->language = lang;
-    }
+    for (const Caption& caption : captions) Localize(caption.label, caption.key, caption.english);
 }
 
 void LobbyPanelUI::DisplayButtonPanel() {
-    if (!dcInstance) return;
     const std::vector<Sprite>& plates =
         dcInstance->modIndex == 0 ? dcInstance->slotSprites : dcInstance->achievementSlotSprites;
     if (plates.empty()) return;
@@ -110,7 +92,7 @@ void LobbyPanelUI::DisplayButtonPanel() {
 }
 
 void LobbyPanelUI::SetPanel() {
-    if (!panelImage || !dcInstance) return;
+    if (!panelImage) return;
     const std::vector<Sprite>& panels = dcInstance->modIndex == 0 ? normalPanels : nightPanels;
     if (panelNumber < 0 || panelNumber >= static_cast<int>(panels.size())) {
         log::Once("the lobby has no page panel for page " + std::to_string(panelNumber));
@@ -119,25 +101,12 @@ void LobbyPanelUI::SetPanel() {
     panelImage->sprite = panels[static_cast<size_t>(panelNumber)];
 }
 
-void LobbyPanelUI::SetBG() {
-    if (!bgImg || !dcInstance) return;
-    const auto& backgrounds = dcInstance->backgroundSprites;
-    const int mode = dcInstance->modIndex;
-    if (mode >= 0 && mode < static_cast<int>(backgrounds.size())) {
-        bgImg->sprite = backgrounds[static_cast<size_t>(mode)];
-    }
-}
-
 void LobbyPanelUI::SetModIcon() {
-    if (!dcInstance) return;
     const int mode = dcInstance->modIndex;
     if (modIconImg && mode >= 0 && mode < static_cast<int>(modIconSprites.size())) {
         modIconImg->sprite = modIconSprites[static_cast<size_t>(mode)];
     }
-    if (modNameText) {
-        modNameText->text = Localized(mode == 0 ? "WORDS" : "LETTERS");
-        modNameText->language = gcInstance ? gcInstance->lang : 1;
-    }
+    Localize(modNameText, mode == 0 ? "WORDS" : "LETTERS");
 }
 
 void LobbyPanelUI::ButtonControll(int buttonNum) {
@@ -181,17 +150,17 @@ void LobbyPanelUI::EnableSectionButton(int newstartIndex) {
 }
 
 void LobbyPanelUI::TogglePage(int panelNum) {
-    if (dcInstance) dcInstance->SaveNumber("PageNumber", panelNum);
+    dcInstance->SaveNumber("PageNumber", panelNum);
     panelNumber = panelNum;
     ButtonControll(panelNum);
     SetPanel();
     DisplaySectionButton();
-    if (gcInstance) gcInstance->PlayBubbleSound();
+    gcInstance->PlayBubbleSound();
 }
 
 void LobbyPanelUI::ToggleMode() {
-    if (dcInstance) dcInstance->ToggleModIndex();
-    if (gcInstance) gcInstance->PlayToggleCatSound();
+    dcInstance->ToggleModIndex();
+    gcInstance->PlayToggleCatSound();
     DisplayButtonPanel();
     SetPanel();
     SetBG();
@@ -202,18 +171,16 @@ void LobbyPanelUI::ToggleMode() {
 
 void LobbyPanelUI::EffectiveGoldFish(float newStartScale) {
     if (!goldFishText) return;
-    if (dcInstance) goldFishText->text = std::to_string(dcInstance->goldFish);
+    goldFishText->text = std::to_string(dcInstance->goldFish);
     Node& text = goldFishText->node();
     text.scale = {newStartScale, newStartScale};
     Tweens::Of(scene()).ScaleBack(text, 0.35f);
 }
 
 void LobbyPanelUI::GetPromotionReward() {
-    if (gcInstance) gcInstance->PlayBuySound();
-    if (dcInstance) {
-        dcInstance->AddGoldFish(10);
-        dcInstance->SetDidGetPromoReward();
-    }
+    gcInstance->PlayBuySound();
+    dcInstance->AddGoldFish(10);
+    dcInstance->SetDidGetPromoReward();
     EffectiveGoldFish(1.8f);
     UpdateUI();
 }

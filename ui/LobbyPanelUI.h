@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
 #include "platform/Sprite.h"
+#include "ui/PanelUI.h"
 
 namespace ww {
 
@@ -18,13 +18,10 @@ class Node;
 // The lobby: the fish counts, the section buttons in pages of nine with one page button per
 // page, the switch between the word mode and the letter mode, and the promotion reward button
 // while it is offered. Its look (background, page panel, button plates) follows the mode.
-class LobbyPanelUI : public Component {
+class LobbyPanelUI : public PanelUI {
   public:
-    GameController* gcInstance = nullptr;
-    DataController* dcInstance = nullptr;
     Label* silverFishText = nullptr;
     Label* goldFishText = nullptr;
-    Picture* bgImg = nullptr;
     Picture* panelImage = nullptr;
     Picture* modIconImg = nullptr;
     std::vector<Button*> pageButtons;
@@ -37,7 +34,6 @@ class LobbyPanelUI : public Component {
     std::vector<Node*> maxStarImageGO;
     std::vector<std::string> sectionName;
     bool hasSectionName = false;
-    bool isFirst = true;
     bool firstBubble = true;
     std::vector<Node*> buttonGO;
     int maxButtonCnt = 9;
@@ -55,9 +51,6 @@ class LobbyPanelUI : public Component {
     // The name of the current mode beside its icon ("WORDS" or "LETTERS").
     Label* modNameText = nullptr;
 
-    void Start() override;
-    void Enabled() override;
-
     void UpdateUI();
     void UpdateFishUI();
     void TogglePage(int panelNum);
@@ -65,9 +58,12 @@ class LobbyPanelUI : public Component {
     void EffectiveGoldFish(float newStartScale);
     void GetPromotionReward();
 
+  protected:
+    void SetUp() override;
+    void Refresh() override { UpdateUI(); }
+
   private:
     void SetPanel();
-    void SetBG();
     void DisplayButtonPanel();
     void ButtonControll(int buttonNum);
     void DisplaySectionButton();
@@ -75,7 +71,6 @@ class LobbyPanelUI : public Component {
     void SectionButtonTraslation();
     void SetModIcon();
     void CaptionTranslation();
-    std::string Localized(const std::string& key) const;
 };
 
 }  // namespace ww

@@ -11,59 +11,31 @@
 
 namespace ww {
 
-void SectionPanelUI::Start() {
+void SectionPanelUI::SetUp() {
     // Every entry is shown at launch, so this finds all of them.
-    sectionSlots = parantTransform ? parantTransform->FindAllInChildren<SectionSlot>(false)
-                                   : std::vector<SectionSlot*>{};
-    gcInstance = GameController::instance;
-    dcInstance = DataController::GetInstance();
+    sectionSlots = parantTransform->FindAllInChildren<SectionSlot>(false);
     SetSlotReference();
     for (const SectionSlot* slot : sectionSlots) entryPlaces_.push_back(slot->node().position);
-    if (parantTransform) listPlace_ = parantTransform->position;
-    if (gcInstance) Listen(gcInstance->onUseTicketChanged, [this] { InitSlotUI(); });
-    isFirst = false;
-    node().SetActive(false);
-}
-
-void SectionPanelUI::Enabled() {
-    if (isFirst) return;
-    InitSlotUI();
+    listPlace_ = parantTransform->position;
+    Listen(gcInstance->onUseTicketChanged, [this] { InitSlotUI(); });
 }
 
 void SectionPanelUI::SetSlotReference() {
     for (SectionSlot* slot : sectionSlots) slot->SetReference(gcInstance, dcInstance);
 }
 
-void SectionPanelUI::SetBG() {
-    if (!bgImg || !dcInstance) return;
-    const auto& backgrounds = dcInstance->backgroundSprites;
-    const int mode = dcInstance->modIndex;
-    if (mode >= 0 && mode < static_cast<int>(backgrounds.size())) {
-        bgImg->sprite = backgrounds[static_cast<size_t>(mode)];
-    }
-}
-
 void SectionPanelUI::SetSection(const std::string& newSectionName) {
-    if (dcInstance) dcInstance->currentStageData = dcInstance->GetStageData(newSectionName);
+    dcInstance->currentStageData = dcInstance->GetStageData(newSectionName);
 }
 
 void SectionPanelUI::InitSlotUI() {
-    if (!dcInstance) return;
     SetBG();
     const std::string name = dcInstance->currentSectionName;
     SetSection(name);
-    const int lang = gcInstance ? gcInstance->lang : 1;
-    NameManager* names = gcInstance ? gcInstance->nameManager : nullptr;
-    if (titleText) {
-        titleText->text = names ? names->FindNameData(name) : name;
-        titleText->language = lang;
-    }
+    Localize(titleText, name);
     if (silverFishText) silverFishText->text = std::to_string(dcInstance->silverFish);
     if (goldFishText) goldFishText->text = std::to_string(dcInstance->goldFish);
-    if (studyButtonText) {
-        studyButtonText->text = names ? names->FindNameData("SEE ALL") : "SEE ALL";
-        studyButtonText->language = lang;
-    }
+    Localize(studyButtonText, "SEE ALL");
 
     if (studyButtonImg) studyButtonImg->color = Color::White();
     if (cg) cg->alpha = 1.0f;
@@ -88,7 +60,7 @@ void SectionPanelUI::InitSlotUI() {
 }
 
 void SectionPanelUI::ArrangeEntries(size_t shown) {
-    if (!parantTransform || shown == 0 || entryPlaces_.size() != sectionSlots.size()) return;
+    if (shown == 0 || entryPlaces_.size() != sectionSlots.size()) return;
     float top = 0.0f;
     float bottom = 0.0f;
     for (size_t i = 0; i < shown; ++i) {

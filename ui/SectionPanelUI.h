@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
 #include "platform/Geometry.h"
+#include "ui/PanelUI.h"
 
 namespace ww {
 
@@ -19,31 +19,27 @@ class Node;
 
 // The stage list of one section, over the lobby: the section's name, the fish counts, one
 // entry per stage with its stars in the current mode, and the way to the whole-section list.
-class SectionPanelUI : public Component {
+class SectionPanelUI : public PanelUI {
   public:
-    GameController* gcInstance = nullptr;
-    DataController* dcInstance = nullptr;
     Node* parantTransform = nullptr;
     std::vector<SectionSlot*> sectionSlots;
-    Picture* bgImg = nullptr;
     Label* titleText = nullptr;
     Label* silverFishText = nullptr;
     Label* goldFishText = nullptr;
-    bool isFirst = true;
     Group* cg = nullptr;
     Picture* studyButtonImg = nullptr;
     Button* studyButton = nullptr;
     // The caption of the whole-section button.
     Label* studyButtonText = nullptr;
 
-    void Start() override;
-    void Enabled() override;
-
     void InitSlotUI();
     void SetSlotReference();
 
+  protected:
+    void SetUp() override;
+    void Refresh() override { InitSlotUI(); }
+
   private:
-    void SetBG();
     void SetSection(const std::string& newSectionName);
     // Centres the shown entries in the space the scene gives them, and a lone last entry in
     // its row.

@@ -30,7 +30,7 @@ void SectionSlot::InitSlotFromSectionData(Stage* newStage) {
         slotImage->sprite = plates[static_cast<size_t>(section->colorID)];
     }
     if (stageNumberText) stageNumberText->text = std::to_string(stage->stageNumber + 1);
-    const int grade = wordMode ? stage->stageGrade : stage->charStageGrade;
+    const int grade = stage->Grade(dcInstance->modIndex);
     const auto& stars = dcInstance->starSprites;
     if (starImg && grade >= 0 && grade < static_cast<int>(stars.size())) {
         starImg->sprite = stars[static_cast<size_t>(grade)];
@@ -39,7 +39,7 @@ void SectionSlot::InitSlotFromSectionData(Stage* newStage) {
 }
 
 void SectionSlot::StartStudy() {
-    if (dcInstance) dcInstance->currentStage = stage;
+    dcInstance->currentStage = stage;
     if (uIManager) uIManager->OpenStudyPanel();
 }
 

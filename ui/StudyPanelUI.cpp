@@ -15,21 +15,11 @@ constexpr Color kLabelOff{0.5f, 0.5f, 0.5f, 1.0f};
 
 }  // namespace
 
-void StudyPanelUI::Start() {
+void StudyPanelUI::SetUp() {
     // Every entry is shown at launch, so this finds all four.
-    studySlots = parantTransform ? parantTransform->FindAllInChildren<StudySlot>(false)
-                                 : std::vector<StudySlot*>{};
-    gcInstance = GameController::instance;
-    dcInstance = DataController::GetInstance();
+    studySlots = parantTransform->FindAllInChildren<StudySlot>(false);
     bgImg = node().GetComponent<Picture>();
     SetSlotReference();
-    isFirst = false;
-    node().SetActive(false);
-}
-
-void StudyPanelUI::Enabled() {
-    if (isFirst) return;
-    InitSlotUI();
 }
 
 void StudyPanelUI::SetSlotReference() {
@@ -39,22 +29,14 @@ void StudyPanelUI::SetSlotReference() {
     }
 }
 
-void StudyPanelUI::SetBG(int newIndex) {
-    if (!bgImg || !dcInstance) return;
-    const auto& backgrounds = dcInstance->backgroundSprites;
-    if (newIndex >= 0 && newIndex < static_cast<int>(backgrounds.size())) {
-        bgImg->sprite = backgrounds[static_cast<size_t>(newIndex)];
-    }
-}
-
 void StudyPanelUI::SetPhonixSwitch() {
-    const bool hidden = dcInstance && dcInstance->isPhonix != 0;
+    const bool hidden = dcInstance->isPhonix != 0;
     if (xIconGO) xIconGO->SetActive(hidden);
     if (romanizationText) romanizationText->color = hidden ? kLabelOff : kLabelOn;
 }
 
 void StudyPanelUI::FillSlots() {
-    const Stage* stage = dcInstance ? dcInstance->currentStage : nullptr;
+    const Stage* stage = dcInstance->currentStage;
     if (!stage) return;
     for (size_t i = 0; i < studySlots.size() && i < stage->words.size(); ++i) {
         studySlots[i]->SetSlot(&stage->words[i]);
@@ -62,11 +44,10 @@ void StudyPanelUI::FillSlots() {
 }
 
 void StudyPanelUI::InitSlotUI() {
-    if (!dcInstance) return;
-    SetBG(dcInstance->modIndex);
+    SetBG();
     const Stage* stage = dcInstance->currentStage;
     if (stage && starImg) {
-        const int grade = dcInstance->modIndex == 0 ? stage->stageGrade : stage->charStageGrade;
+        const int grade = stage->Grade(dcInstance->modIndex);
         const auto& stars = dcInstance->starSprites;
         if (grade >= 0 && grade < static_cast<int>(stars.size())) {
             starImg->sprite = stars[static_cast<size_t>(grade)];
@@ -74,30 +55,24 @@ void StudyPanelUI::InitSlotUI() {
     }
     SetPhonixSwitch();
 
-    const int lang = gcInstance ? gcInstance->lang : 1;
-    const NameManager* names = gcInstance ? gcInstance->nameManager : nullptr;
-    auto localized = [names](const std::string& key) {
-        return names ? names->FindNameData(key) : key;
-    };
-    auto show = [lang](Label* label, const std::string& text) {
-        if (!label) return;
-        label->text = text;
-        label->language = lang;
-    };
-    show(romanizationText, localized("Romanization"));
-    show(titleText, localized("PREVIEW"));
-    show(playText, localized("PLAY"));
-    show(sectionText,
-         localized(dcInstance->currentStageData ? dcInstance->currentStageData->sectionName
-                                                : dcInstance->currentSectionName));
-    if (stage) show(stageText, localized("STAGE") + " " + std::to_string(stage->stageNumber + 1));
+    Localize(romanizationText, "Romanization");
+    Localize(titleText, "PREVIEW");
+    Localize(playText, "PLAY");
+    Localize(sectionText, dcInstance->currentStageData ? dcInstance->currentStageData->sectionName
+                                                       : dcInstance->currentSectionName);
+    if (stage && stageText) {
+        Localize(stageText, "STAGE");
+        // Appended piece by piece: GCC 12 at -O3 warns falsely on " " + std::to_string.
+        stageText->text += ' ';
+        stageText->text += std::to_string(stage->stageNumber + 1);
+    }
 
     FillSlots();
 }
 
 void StudyPanelUI::TogglePhonixOnOff() {
-    if (dcInstance) dcInstance->TogglePhonixMode();
-    if (gcInstance) gcInstance->PlayToggleSound();
+    dcInstance->TogglePhonixMode();
+    gcInstance->PlayToggleSound();
     SetPhonixSwitch();
     FillSlots();
 }

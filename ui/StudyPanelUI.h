@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/Component.h"
+#include "ui/PanelUI.h"
 
 namespace ww {
 
@@ -15,16 +15,12 @@ class Node;
 
 // The study list of one stage: its stars in the current mode, its four words, the switch that
 // shows or hides the romanization, and the play control that leads into the quiz.
-class StudyPanelUI : public Component {
+class StudyPanelUI : public PanelUI {
   public:
-    GameController* gcInstance = nullptr;
-    DataController* dcInstance = nullptr;
     Node* parantTransform = nullptr;
     std::vector<StudySlot*> studySlots;
-    Picture* bgImg = nullptr;
     Picture* starImg = nullptr;
     Label* titleText = nullptr;
-    bool isFirst = true;
     Node* xIconGO = nullptr;
     Label* romanizationText = nullptr;
     // Where the player is: the section's name and the stage's number, and the play caption.
@@ -32,15 +28,15 @@ class StudyPanelUI : public Component {
     Label* stageText = nullptr;
     Label* playText = nullptr;
 
-    void Start() override;
-    void Enabled() override;
-
     void InitSlotUI();
     void SetSlotReference();
     void TogglePhonixOnOff();
 
+  protected:
+    void SetUp() override;
+    void Refresh() override { InitSlotUI(); }
+
   private:
-    void SetBG(int newIndex);
     void SetPhonixSwitch();
     void FillSlots();
 };

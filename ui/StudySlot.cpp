@@ -15,7 +15,7 @@ void StudySlot::SetReference(GameController* gc, DataController* dc) {
 void StudySlot::SetSlot(const WordData* newWordData) {
     sb.clear();
     wordData = newWordData;
-    if (dcInstance && dcInstance->isPhonix != 0) {
+    if (dcInstance->isPhonix != 0) {
         HidePhonixGO();
     } else {
         ShowPhonixGO();
@@ -28,7 +28,7 @@ void StudySlot::SetSlot(const WordData* newWordData) {
 }
 
 void StudySlot::PlayPhonix() {
-    if (!soundClip || !gcInstance) return;
+    if (!soundClip) return;
     gcInstance->PlayPhonix(soundClip, 1.0f, this);
     DisableSoundButton();
 }

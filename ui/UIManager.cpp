@@ -7,6 +7,7 @@
 #include "platform/Node.h"
 #include "platform/Tween.h"
 #include "platform/Widgets.h"
+#include "ui/PanelUI.h"
 
 namespace ww {
 namespace {
@@ -39,6 +40,12 @@ void UIManager::Hide(Node* panel) {
     if (panel) panel->SetActive(false);
 }
 
+PanelUI* UIManager::TopPanel() const {
+    PanelUI* top = nullptr;
+    for (PanelUI* panel : scene().FindComponents<PanelUI>(false)) top = panel;
+    return top;
+}
+
 bool UIManager::Shown(const Node* panel) {
     return panel && panel->ActiveSelf();
 }
@@ -52,27 +59,25 @@ void UIManager::Start() {
     dcInstance = DataController::GetInstance();
     SetLoadingText();
     if (intoLobbyButton) intoLobbyButton->interactable = false;
-    if (gcInstance) {
-        Listen(gcInstance->onEndGame, [this] { OnEndGameUI(); });
-        Listen(gcInstance->onEndstage, [this] {
-            OpenBridgePanel();
-            CloseStage();
-        });
-        Listen(gcInstance->onNextStage, [this] {
-            CloseBridgePanel();
-            OpenStudyPanel();
-        });
-        Listen(gcInstance->onRestartStage, [this] {
-            CloseBridgePanel();
-            OpenStage();
-        });
-        Listen(gcInstance->onGetHome, [this] {
-            CloseBridgePanel();
-            OpenLobbyPanel();
-        });
-        Listen(gcInstance->onUseTicket, [this] { OpenTicketCheckPanel(); });
-        Listen(gcInstance->onUseTicketChanged, [this] { CloseTicketCheckPanel(); });
-    }
+    Listen(gcInstance->onEndGame, [this] { OnEndGameUI(); });
+    Listen(gcInstance->onEndstage, [this] {
+        OpenBridgePanel();
+        CloseStage();
+    });
+    Listen(gcInstance->onNextStage, [this] {
+        CloseBridgePanel();
+        OpenStudyPanel();
+    });
+    Listen(gcInstance->onRestartStage, [this] {
+        CloseBridgePanel();
+        OpenStage();
+    });
+    Listen(gcInstance->onGetHome, [this] {
+        CloseBridgePanel();
+        OpenLobbyPanel();
+    });
+    Listen(gcInstance->onUseTicket, [this] { OpenTicketCheckPanel(); });
+    Listen(gcInstance->onUseTicketChanged, [this] { CloseTicketCheckPanel(); });
     Tweens& tweens = Tweens::Of(scene());
     if (titleTextRect) tweens.ScaleTo(*titleTextRect, {1.02f, 1.02f}, 1.0f, 0.3f, true);
     if (loadingTextRect) tweens.ScaleTo(*loadingTextRect, {1.03f, 1.03f}, 0.5f, 0.3f, true);
@@ -81,7 +86,7 @@ void UIManager::Start() {
 }
 
 void UIManager::SetLoadingText() {
-    const int lang = gcInstance ? gcInstance->lang : 0;
+    const int lang = gcInstance->lang;
     if (lang < 1 || lang > 9) return;  // other numbers keep what the scene set
     const StartTexts& texts = kStartTexts[lang - 1];
     if (loadingText) loadingText->text = texts.loading;
@@ -91,111 +96,105 @@ void UIManager::SetLoadingText() {
 void UIManager::ActiveInteratable() {
     if (intoLobbyButton) intoLobbyButton->interactable = true;
     if (!loadingText) return;
-    const int lang = gcInstance ? gcInstance->lang : 1;
+    const int lang = gcInstance->lang;
     if (lang == 1) {
         loadingText->text = "Touch it.";
     } else {
-        loadingText->text = gcInstance && gcInstance->nameManager
-                                ? gcInstance->nameManager->FindNameData("TOUCH")
-                                : std::string("TOUCH");
+        loadingText->text = gcInstance->nameManager->FindNameData("TOUCH");
     }
 }
 
 void UIManager::IntoGameLobby() {
     Show(lobbyPanel);
     Hide(startPanel);
-    if (gcInstance) gcInstance->PlaySlamSound();
+    gcInstance->PlaySlamSound();
 }
 
 void UIManager::OnEndGameUI() {
-    if (gcInstance) gcInstance->PlayCancelSound();
+    gcInstance->PlayCancelSound();
     Show(lobbyPanel);
     Hide(bridgePanel);
-    if (dcInstance) dcInstance->isActiveResult = false;
+    dcInstance->isActiveResult = false;
     Hide(ingamePanel);
     Hide(studyPanel);
     Hide(sectionPanel);
 }
 
 void UIManager::OpenSectionPanel(const std::string& sectionName) {
-    if (gcInstance) gcInstance->PlayConfirmSound();
-    if (dcInstance) dcInstance->SetCurrentSectionName(sectionName);
+    gcInstance->PlayConfirmSound();
+    dcInstance->SetCurrentSectionName(sectionName);
     Show(sectionPanel);
 }
 
 void UIManager::CloseSectionPanel() {
-    if (gcInstance) gcInstance->PlayCancelSound();
+    gcInstance->PlayCancelSound();
     Hide(sectionPanel);
 }
 
 void UIManager::OpenStudyPanel() {
-    if (gcInstance) gcInstance->PlayConfirmSound();
+    gcInstance->PlayConfirmSound();
     Show(studyPanel);
     Hide(sectionPanel);
     Hide(lobbyPanel);
 }
 
 void UIManager::CloseStudyPanel() {
-    if (gcInstance) gcInstance->PlayCancelSound();
+    gcInstance->PlayCancelSound();
     Hide(studyPanel);
     Show(lobbyPanel);
     Show(sectionPanel);
 }
 
 void UIManager::OpenAllStudyPanel() {
-    if (gcInstance) gcInstance->PlayConfirmSound();
+    gcInstance->PlayConfirmSound();
     Show(allStudyPanel);
 }
 
 void UIManager::CloseAllStudyPanel() {
-    if (gcInstance) gcInstance->PlayCancelSound();
+    gcInstance->PlayCancelSound();
     Hide(allStudyPanel);
 }
 
 void UIManager::OpenHousePanel() {
-    if (gcInstance) gcInstance->PlayConfirmSound();
+    gcInstance->PlayConfirmSound();
     Show(housePanel);
 }
 
 void UIManager::CloseHousePanel() {
-    if (gcInstance) gcInstance->PlayCancelSound();
+    gcInstance->PlayCancelSound();
     Hide(housePanel);
 }
 
 void UIManager::OpenArchivementPanel() {
-    if (gcInstance) gcInstance->PlayConfirmSound();
+    gcInstance->PlayConfirmSound();
     Show(archivementPanel);
 }
 
 void UIManager::CloseArchivementPanel() {
-    if (gcInstance) gcInstance->PlayCancelSound();
+    gcInstance->PlayCancelSound();
     Hide(archivementPanel);
 }
 
 void UIManager::OpenMiniGamePanel() {
-    if (gcInstance) {
-        gcInstance->BGVolumeDown();
-        gcInstance->PlayConfirmSound();
-    }
+    gcInstance->BGVolumeDown();
+    gcInstance->PlayConfirmSound();
     Show(miniGamePanel);
     Hide(lobbyPanel);
-    if (gcInstance) gcInstance->onOpenMiniGame.Fire();
+    gcInstance->onOpenMiniGame.Fire();
 }
 
 void UIManager::CloseMiniGamePanel() {
-    if (gcInstance) gcInstance->PlayCancelSound();
+    gcInstance->PlayCancelSound();
     Hide(miniGamePanel);
     Show(lobbyPanel);
-    if (gcInstance) gcInstance->BGVolumeRestore();
+    gcInstance->BGVolumeRestore();
 }
 
 void UIManager::OpenStage() {
     Show(ingamePanel);
     Hide(studyPanel);
-    if (gcInstance) {
-        gcInstance->StartGame();
-        gcInstance->PlayStartSound();
-    }
+    gcInstance->StartGame();
+    gcInstance->PlayStartSound();
 }
 
 void UIManager::CloseStage() {
@@ -204,12 +203,12 @@ void UIManager::CloseStage() {
 
 void UIManager::OpenBridgePanel() {
     Show(bridgePanel);
-    if (dcInstance) dcInstance->isActiveResult = true;
+    dcInstance->isActiveResult = true;
 }
 
 void UIManager::CloseBridgePanel() {
     Hide(bridgePanel);
-    if (dcInstance) dcInstance->isActiveResult = false;
+    dcInstance->isActiveResult = false;
 }
 
 void UIManager::OpenLobbyPanel() {
@@ -222,35 +221,35 @@ void UIManager::CloseLobbyPanel() {
 void UIManager::OpenOptionPanel() {
     Hide(lobbyPanel);
     Show(optionPanel);
-    if (gcInstance) gcInstance->PlayConfirmSound();
+    gcInstance->PlayConfirmSound();
 }
 
 void UIManager::CloseOptionPanel() {
     Show(lobbyPanel);
     Hide(optionPanel);
-    if (gcInstance) gcInstance->PlayCancelSound();
+    gcInstance->PlayCancelSound();
 }
 
 void UIManager::OpenInfoPanel() {
     Hide(lobbyPanel);
     Show(infoPanel);
-    if (gcInstance) gcInstance->PlayConfirmSound();
+    gcInstance->PlayConfirmSound();
 }
 
 void UIManager::CloseInfoPanel() {
     Show(lobbyPanel);
     Hide(infoPanel);
-    if (gcInstance) gcInstance->PlayCancelSound();
+    gcInstance->PlayCancelSound();
 }
 
 void UIManager::OpenTicketCheckPanel() {
     Show(ticketUsePanel);
-    if (gcInstance) gcInstance->PlayConfirmSound();
+    gcInstance->PlayConfirmSound();
 }
 
 void UIManager::CloseTicketCheckPanel() {
     Hide(ticketUsePanel);
-    if (gcInstance) gcInstance->PlayCancelSound();
+    gcInstance->PlayCancelSound();
 }
 
 void UIManager::HandleKey(const std::string& key) {
@@ -259,16 +258,8 @@ void UIManager::HandleKey(const std::string& key) {
         return;
     }
     if (key != "Escape") return;
-    // Topmost first: the panels that lie over others come before those beneath.
-    if (Shown(ticketUsePanel)) return CloseTicketCheckPanel();
-    if (Shown(allStudyPanel)) return CloseAllStudyPanel();
-    if (Shown(archivementPanel)) return CloseArchivementPanel();
-    if (Shown(housePanel)) return CloseHousePanel();
-    if (Shown(optionPanel)) return CloseOptionPanel();
-    if (Shown(infoPanel)) return CloseInfoPanel();
-    if (Shown(miniGamePanel)) return CloseMiniGamePanel();
-    if (Shown(studyPanel)) return CloseStudyPanel();
-    if (Shown(sectionPanel)) return CloseSectionPanel();
+    // The screen drawn on top of the others decides what Escape does there.
+    if (PanelUI* top = TopPanel()) top->Back();
 }
 
 }  // namespace ww

@@ -11,6 +11,7 @@ class DataController;
 class Node;
 class Label;
 class Button;
+class PanelUI;
 
 // The panel navigator: the only one that shows and hides screens after start-up, and the
 // start screen with its pulsing texts and the enter button that wakes after two seconds.
@@ -70,6 +71,9 @@ class UIManager : public Component {
     // Escape closes the topmost panel that has a close operation; Enter presses the enter
     // button of the start screen once it can be pressed.
     void HandleKey(const std::string& key);
+
+    // The shown screen drawn over every other one (nullptr on the start screen).
+    PanelUI* TopPanel() const;
 
   private:
     void SetLoadingText();

@@ -23,7 +23,7 @@ LineBreakParts SplitAtLineBreaks(const std::string& newString) {
 void WordSlot::ShowWord(const WordData& word) {
     if (phonixText) phonixText->text = "[" + word.phonics + "]";
     soundClip = word.soundClip;
-    LineBreakRemover(gcInstance ? gcInstance->GetUserWord(word) : word.engWord);
+    LineBreakRemover(gcInstance->GetUserWord(word));
     if (wordImg) {
         wordImg->sprite = WordPictureSprite(FindWordPicture(pictures, section, word.korWord));
     }
@@ -37,7 +37,7 @@ void WordSlot::LineBreakRemover(const std::string& newString) {
     secondStr = parts.secondStr;
     if (userText) {
         userText->text = firstStr + secondStr;
-        userText->language = gcInstance ? gcInstance->lang : 1;
+        userText->language = gcInstance->lang;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/Utf8.h"
 #include "render/text/LineBreaks.h"
 
 namespace ww::text {
@@ -17,7 +18,7 @@ constexpr int kMaxPixelSize = 1024;
 // paragraph separators break lines like "\n".
 std::vector<std::u32string> SplitParagraphs(std::string_view utf8) {
     std::vector<std::u32string> paragraphs(1);
-    for (const char32_t cp : DecodeUtf8(utf8)) {
+    for (const char32_t cp : ww::utf8::Decode(utf8)) {
         if (cp == U'\n' || cp == 0x2028 || cp == 0x2029) {
             paragraphs.emplace_back();
         } else if (cp == U'\t') {
@@ -52,7 +53,7 @@ std::string TextKey(std::string_view utf8, const TextStyle& style) {
 }
 
 bool HasInk(const TextRun& run) {
-    for (const char32_t cp : DecodeUtf8(run.utf8)) {
+    for (const char32_t cp : ww::utf8::Decode(run.utf8)) {
         if (!IsSpace(cp) && !(cp >= 0x200B && cp <= 0x200F) && cp != 0xFEFF) return true;
     }
     return false;
@@ -344,7 +345,7 @@ SDL_Surface* TextRenderer::RenderEmoji(std::string_view emojiUtf8) {
     key.append(emojiUtf8);
     if (SDL_Surface* cached = Lookup(key)) return cached;
     failed_ = false;
-    const std::string text = EncodeUtf8(DecodeUtf8(emojiUtf8));
+    const std::string text = ww::utf8::Encode(ww::utf8::Decode(emojiUtf8));
     if (text.empty()) {
         lastError_ = "no emoji given";
         return nullptr;

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 
+#include "platform/Utf8.h"
+
 namespace ww::text {
 
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t kReplacement = ww::utf8::kReplacement;
 
 bool InRange(char32_t cp, char32_t lo, char32_t hi) {
     return cp >= lo && cp <= hi;
@@ -141,70 +143,6 @@ void ResolveCommon(const std::vector<Script>& base, const std::vector<std::uint8
 }
 
 }  // namespace
-
-std::u32string DecodeUtf8(std::string_view utf8) {
-    std::u32string out;
-    out.reserve(utf8.size());
-    const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
-    const std::size_t n = utf8.size();
-    std::size_t i = 0;
-    while (i < n) {
-        const unsigned char lead = bytes[i];
-        if (lead < 0x80) {
-            out.push_back(lead);
-            ++i;
-            continue;
-        }
-        int length = 0;
-        char32_t cp = 0;
-        char32_t minimum = 0;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2, cp = lead & 0x1F, minimum = 0x80;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3, cp = lead & 0x0F, minimum = 0x800;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4, cp = lead & 0x07, minimum = 0x10000;
-        }
-        int taken = 1;
-        while (length > 0 && taken < length && i + taken < n && (bytes[i + taken] & 0xC0) == 0x80) {
-            cp = (cp << 6) | (bytes[i + taken] & 0x3F);
-            ++taken;
-        }
-        const bool valid = length > 0 && taken == length && cp >= minimum && cp <= 0x10FFFF &&
-                           !InRange(cp, 0xD800, 0xDFFF);
-        out.push_back(valid ? cp : kReplacement);
-        // A broken sequence gives up at the first byte that does not continue it, so the next
-        // character is not swallowed.
-        i += valid ? static_cast<std::size_t>(length) : static_cast<std::size_t>(taken);
-    }
-    return out;
-}
-
-void AppendUtf8(char32_t cp, std::string& out) {
-    if (cp > 0x10FFFF || InRange(cp, 0xD800, 0xDFFF)) cp = kReplacement;
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
-
-std::string EncodeUtf8(std::u32string_view codePoints) {
-    std::string out;
-    out.reserve(codePoints.size());
-    for (const char32_t cp : codePoints) AppendUtf8(cp, out);
-    return out;
-}
 
 bool IsSpace(char32_t cp) {
     return cp == U' ' || cp == U'\t' || cp == 0x1680 || InRange(cp, 0x2000, 0x200A) ||
@@ -380,7 +318,7 @@ std::vector<TextRun> RunsInRange(const AnalysedLine& line, std::size_t begin, st
             runs.push_back(std::move(run));
         }
         runs.back().end = i + 1;
-        AppendUtf8(line.text[i], runs.back().utf8);
+        ww::utf8::Append(line.text[i], runs.back().utf8);
     }
 
     for (TextRun& run : runs) {
@@ -432,7 +370,7 @@ std::vector<TextRun> RunsInRange(const AnalysedLine& line, std::size_t begin, st
 }
 
 RunLine SplitRuns(std::string_view utf8, Language hint) {
-    const AnalysedLine line = AnalyseLine(DecodeUtf8(utf8), hint);
+    const AnalysedLine line = AnalyseLine(ww::utf8::Decode(utf8), hint);
     return RunLine{RunsInRange(line, 0, line.text.size()), line.rtl};
 }
 

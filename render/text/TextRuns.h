@@ -55,11 +55,6 @@ enum class Face : std::uint8_t {
 };
 inline constexpr int kFaceCount = 7;
 
-// UTF-8 to code points; each invalid or truncated sequence becomes one U+FFFD.
-std::u32string DecodeUtf8(std::string_view utf8);
-std::string EncodeUtf8(std::u32string_view codePoints);
-void AppendUtf8(char32_t codePoint, std::string& out);
-
 Script ClassifyCodePoint(char32_t cp);
 bool IsSpace(char32_t cp);
 // A code point that never starts a cluster of its own (marks, joiners, emoji modifiers).

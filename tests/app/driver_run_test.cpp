@@ -48,12 +48,12 @@ TEST_F(DriverRun, FromLaunchToTheLobby) {
     const auto text = storage::ReadTextFile(tree);
     ASSERT_TRUE(text);
     const auto doc = json::Parse(*text);
-    ASSERT_TRUE(doc && doc->IsArray());
+    ASSERT_TRUE(doc && doc->is_array());
     bool lobby = false, start = false;
-    for (const auto& node : doc->Items()) {
-        lobby |= node["path"].AsString() == "Canvas/LobbyPanel";
-        start |= node["path"].AsString() == "Canvas/StartPanel";
-        EXPECT_EQ(node["rect"].size(), 4u);
+    for (const auto& node : *doc) {
+        lobby |= node.at("path") == "Canvas/LobbyPanel";
+        start |= node.at("path") == "Canvas/StartPanel";
+        EXPECT_EQ(node.at("rect").size(), 4u);
     }
     EXPECT_TRUE(lobby);
     EXPECT_FALSE(start) << "only active nodes are listed";

@@ -29,6 +29,7 @@ TEST(HeadlessRun, FirstLaunchSavesTheLanguageOfTheEnvironmentAndKeepsIt) {
 TEST(HeadlessRun, BadFlagsExplainThemselves) {
     EXPECT_NE(RunGame("", "--frames"), 0);
     EXPECT_NE(RunGame("", "--no-such-flag"), 0);
+    EXPECT_NE(RunGame("", "--renderer vulkan"), 0);
     EXPECT_EQ(RunGame("", "--help"), 0);
 }
 

@@ -104,9 +104,9 @@ TEST(Catalogue, FieldsClipsAndColours) {
     }
 }
 
-TEST(Catalogue, ShortLinesGetEmptyFieldsAndEmptyDistractorPiecesAreSkipped) {
+TEST(Catalogue, ShortLinesGetEmptyFieldsAndEmptyOrBrokenDistractorPiecesAreSkipped) {
     test::TempFolders folders;
-    Built built({{"Short", {}, "a,b\n" + Lines(3)}}, "가,,나,다라,");
+    Built built({{"Short", {}, "a,b\n" + Lines(3)}}, "가,,나,\xEC\x82,다라,");
     const WordData& w = built.records->stageDatas[0]->stages[0].words[0];
     EXPECT_EQ(w.korWord, "a");
     EXPECT_EQ(w.phonics, "b");

@@ -40,7 +40,7 @@ size_t SkinRecordCount() {
     const auto text = storage::ReadTextFile(kAssets / "skins.json");
     EXPECT_TRUE(text);
     const auto doc = text ? json::Parse(*text) : std::nullopt;
-    EXPECT_TRUE(doc && doc->IsArray());
+    EXPECT_TRUE(doc && doc->is_array());
     return doc ? doc->size() : 0;
 }
 

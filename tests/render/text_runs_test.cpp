@@ -3,38 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/Utf8.h"
 #include "render/text/LineBreaks.h"
 #include "render/text/TextRuns.h"
 
 namespace ww::text {
 namespace {
-
-TEST(TextUtf8, DecodesValidTextAndReplacesEveryBrokenSequence) {
-    struct Case {
-        std::string bytes;
-        std::u32string expected;
-    };
-    const std::vector<Case> cases = {
-        {"cat", U"cat"},
-        {"고양이", U"고양이"},
-        {"\xF0\x9F\x90\xB1", U"\U0001F431"},
-        {"a\xFF"
-         "b",
-         U"a\uFFFDb"},  // a byte that never starts a sequence
-        {"a\xE2\x82"
-         "b",
-         U"a\uFFFDb"},                    // truncated, the next letter survives
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},    // overlong '/'
-        {"\xED\xA0\x80", U"\uFFFD"},      // an encoded surrogate
-        {"\xF4\x90\x80\x80", U"\uFFFD"},  // beyond U+10FFFF
-        {"\xE2\x82", U"\uFFFD"},          // truncated at the end
-        {std::string("a\0b", 3), std::u32string(U"a\0b", 3)},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(DecodeUtf8(c.bytes), c.expected) << c.bytes;
-    }
-    EXPECT_EQ(EncodeUtf8(U"گربه 🐈‍⬛ 猫"), "گربه 🐈‍⬛ 猫");
-}
 
 TEST(TextClassify, PutsEachLetterInItsScript) {
     const std::vector<std::pair<char32_t, Script>> cases = {
@@ -247,7 +221,7 @@ TEST(TextLineBreaks, BreaksAfterSpacesAndBetweenIdeographsWithSimpleKinsoku) {
         for (std::size_t i = 0; i < found.size(); ++i) {
             if (found[i]) at.push_back(i);
         }
-        EXPECT_EQ(at, c.breaks) << EncodeUtf8(c.text);
+        EXPECT_EQ(at, c.breaks) << ww::utf8::Encode(c.text);
     }
 }
 
@@ -267,7 +241,7 @@ TEST(TextLineBreaks, ForcedBreaksKeepClustersWhole) {
         for (std::size_t i = 1; i < c.text.size(); ++i) {
             if (IsClusterBoundary(c.text, i)) at.push_back(i);
         }
-        EXPECT_EQ(at, c.boundaries) << EncodeUtf8(c.text);
+        EXPECT_EQ(at, c.boundaries) << ww::utf8::Encode(c.text);
     }
 }
 

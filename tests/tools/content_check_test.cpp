@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "scene/ContentCheck.h"
 #include "support/TestEnv.h"
+#include "tools/ContentCheck.h"
 
 namespace ww {
 namespace {
@@ -338,20 +338,8 @@ std::vector<Case> Cases() {
          "translations.tsv:2", "the Japanese column of \"TopicB\" is empty"},
         {"key listed twice", [](Content& c) { c.translations.push_back(Content::Row("STORE")); },
          "translations.tsv:29", "listed again (first at line 23)"},
-        {"no interface key", [](Content& c) { c.translations.erase(c.translations.begin() + 22); },
-         "translations.tsv", "no key \"STORE\""},
         {"no section key", [](Content& c) { c.translations.erase(c.translations.begin() + 4); },
          "sections/05-TopicE.txt", "no key for the section name \"TopicE\""},
-        {"key looked up in the code",
-         [](Content& c) {
-             c.extraFiles["ui/Panel.cpp"] =
-                 "// FindNameData(\"In a comment\")\n"
-                 "void Show() {\n"
-                 "    title = names.FindNameData(\"STORE\");\n"
-                 "    hint = Localized( \"Tap here\", \"Tap here\");\n"
-                 "}\n";
-         },
-         "../ui/Panel.cpp:4", "looks up \"Tap here\"", "In a comment"},
         // Distractors.
         {"too few distractors", [](Content& c) { c.distractors.resize(79); }, "distractors.txt",
          "only 79 pieces"},

@@ -3,6 +3,7 @@
 #include "core/NameManager.h"
 #include "data/SaveSystem.h"
 #include "support/GameFixture.h"
+#include "ui/PanelUI.h"
 #include "ui/UIManager.h"
 
 namespace ww {
@@ -220,10 +221,29 @@ TEST_F(StartScreen, HubEventsSwitchScreensInOrder) {
     EXPECT_FALSE(game.Shown("Canvas/IngamePanel"));
 }
 
+TEST_F(StartScreen, EveryScreenIsWiredToTheHubAndTheRecords) {
+    test::Game game(folders);
+    EXPECT_FALSE(folders.Logged("wiring:"));
+    const auto panels = game.scene->FindComponents<PanelUI>(true);
+    EXPECT_GE(panels.size(), 12u);
+    for (const PanelUI* panel : panels) {
+        EXPECT_EQ(panel->gcInstance, game.hub) << panel->node().Path();
+        EXPECT_EQ(panel->dcInstance, game.records) << panel->node().Path();
+        EXPECT_FALSE(panel->node().ActiveSelf()) << panel->node().Path() << " shows at launch";
+    }
+}
+
 TEST_F(StartScreen, EscapeClosesTheTopmostPanel) {
     test::Game game(folders);
     UIManager& nav = *game.scene->FindComponent<UIManager>(true);
+    input::PressKey("Escape");  // nothing to go back from on the start screen
+    EXPECT_TRUE(game.Shown("Canvas/StartPanel"));
     nav.IntoGameLobby();
+    input::PressKey("Escape");  // the lobby is the bottom screen: Escape leaves it shown
+    EXPECT_TRUE(game.Shown("Canvas/LobbyPanel"));
+    nav.OpenOptionPanel();
+    input::PressKey("Escape");
+    EXPECT_FALSE(game.Shown("Canvas/OptionPanel"));
     nav.OpenSectionPanel("Fruits");
     nav.OpenAllStudyPanel();
     input::PressKey("Escape");

@@ -1,4 +1,4 @@
-#include "scene/ContentCheck.h"
+#include "tools/ContentCheck.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,14 +7,16 @@
 #include <set>
 #include <string_view>
 
+#include "core/HubSounds.h"
 #include "core/NameManager.h"
 #include "data/CatalogueAssets.h"
-#include "data/DataBringer.h"
+#include "data/SectionText.h"
 #include "data/StageData.h"
 #include "platform/Audio.h"
 #include "platform/Figure.h"
-#include "platform/Json.h"
+#include "platform/SkinList.h"
 #include "platform/Storage.h"
+#include "platform/Utf8.h"
 #include "scene/Content.h"
 
 namespace ww {
@@ -22,13 +24,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using section_text::kFieldNames;
+using section_text::kFields;
+using section_text::kFirstTranslationField;
+using section_text::kWordFields;
+using section_text::kWordsPerStage;
+
 // What the game's code relies on.
 constexpr size_t kMinSections = 18;
 constexpr size_t kMinWords = 300;
-constexpr size_t kMinSectionLines = 12;
-constexpr size_t kMaxSectionLines = 24;
-constexpr size_t kWordsPerStage = 4;
-constexpr size_t kFields = 11;
+constexpr size_t kMinSectionLines = 3 * kWordsPerStage;
+constexpr size_t kMaxSectionLines = 6 * kWordsPerStage;
 constexpr size_t kLetterButtons = 12;
 constexpr size_t kMinDistractors = 80;
 constexpr size_t kMinMiniItems = 100;
@@ -36,35 +42,11 @@ constexpr size_t kMinMiniWords = 40;
 constexpr size_t kMinSkins = 8;
 constexpr size_t kLanguages = 9;
 
-const char* const kFieldNames[kFields] = {"Korean",  "romanization", "English",   "Japanese",
-                                          "Hindi",   "Persian",      "Chinese",   "German",
-                                          "Spanish", "French",       "Portuguese"};
 constexpr size_t kPersianField = 5;
-constexpr size_t kFirstTranslationField = 2;
-
-std::string WordData::*const kWordFields[kFields] = {
-    &WordData::korWord,   &WordData::phonics,     &WordData::engWord,     &WordData::jpnWord,
-    &WordData::hindiWord, &WordData::persianWord, &WordData::taiwanWord,  &WordData::germenWord,
-    &WordData::spainWord, &WordData::franceWord,  &WordData::portugalWord};
-
 const char* const kColumnNames[kLanguages] = {"English (key)", "Japanese", "Hindi",
                                               "Persian",       "Chinese",  "German",
                                               "Spanish",       "French",   "Portuguese"};
 constexpr size_t kPersianColumn = 3;
-
-// Interface texts the screens look up whatever the code scan finds.
-const char* const kFixedKeys[] = {"ACHIEVEMENT", "PREVIEW", "SEE ALL", "Romanization", "STORE",
-                                  "No goldfish", "Use",     "HOUSE",   "TOUCH",        "Mini"};
-
-// The hub's single effects and its effect groups (one drawn at random from each group).
-const char* const kSounds[] = {"bgm",   "o",      "x",       "slam",     "cat_toggle",
-                               "error", "toggle", "confirm", "cancel",   "unlock",
-                               "buy",   "start",  "pop_up",  "pop_down", "reward"};
-const char* const kSoundGroups[] = {"cat_o_", "cat_x_", "bridge_", "typing_", "heart_", "bubble_"};
-
-// The game's code, for the keys it looks up, and the calls that look them up.
-const char* const kSourceFolders[] = {"core", "data", "ui", "quiz", "minigame", "rewards", "scene"};
-const char* const kLookups[] = {"FindNameData", "Localized"};
 
 class Report {
   public:
@@ -85,44 +67,6 @@ std::string Hex(char32_t c) {
     for (int shift = c > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4)
         out += kDigits[(c >> shift) & 15];
     return "U+" + out;
-}
-
-// The code points of UTF-8 text; nothing when the text is not valid UTF-8.
-std::optional<std::u32string> Decode(std::string_view text) {
-    std::u32string out;
-    for (size_t i = 0; i < text.size();) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        size_t length = 0;
-        char32_t c = 0;
-        if (b < 0x80) {
-            length = 1;
-            c = b;
-        } else if ((b & 0xE0) == 0xC0) {
-            length = 2;
-            c = b & 0x1F;
-        } else if ((b & 0xF0) == 0xE0) {
-            length = 3;
-            c = b & 0x0F;
-        } else if ((b & 0xF8) == 0xF0) {
-            length = 4;
-            c = b & 0x07;
-        } else {
-            return std::nullopt;
-        }
-        if (i + length > text.size()) return std::nullopt;
-        for (size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return std::nullopt;
-            c = (c << 6) | (next & 0x3F);
-        }
-        static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (c < kSmallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-            return std::nullopt;
-        }
-        out += c;
-        i += length;
-    }
-    return out;
 }
 
 bool IsHangulSyllable(char32_t c) {
@@ -170,44 +114,6 @@ size_t TakeErrorLine(std::string& why) {
     if (end == 5 || !why.substr(end).starts_with(": ")) return 0;
     why = why.substr(end + 2);
     return line;
-}
-
-// The line on which each element of a top-level JSON array starts.
-std::vector<size_t> ArrayItemLines(const std::string& text) {
-    std::vector<size_t> lines;
-    size_t line = 1;
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    bool expectItem = false;
-    for (const char c : text) {
-        if (c == '\n') ++line;
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
-        if (depth == 1 && expectItem && c != ']') {
-            lines.push_back(line);
-            expectItem = false;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            ++depth;
-            if (depth == 1 && c == '[') expectItem = true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        } else if (c == ',' && depth == 1) {
-            expectItem = true;
-        }
-    }
-    return lines;
 }
 
 // One word of the catalogue or the mini game, where it is written.
@@ -259,7 +165,7 @@ void CheckWordFields(const std::vector<std::string>& fields, const std::string& 
             report.Add(file, number, name + " is empty");
             continue;
         }
-        const auto chars = Decode(field);
+        const auto chars = utf8::DecodeValid(field);
         if (!chars) {
             report.Add(file, number, name + " is not valid UTF-8");
             continue;
@@ -313,7 +219,7 @@ void CheckStage(const GameContent& content, const std::string& section,
                 Report& report) {
     WordData words[kWordsPerStage];
     for (size_t k = 0; k < kWordsPerStage; ++k)
-        FillWord(words[k], lines[stage * kWordsPerStage + k]);
+        section_text::FillWord(words[k], lines[stage * kWordsPerStage + k]);
     for (size_t k = 1; k < kWordsPerStage; ++k) {
         const size_t number = stage * kWordsPerStage + k + 1;
         for (size_t m = 0; m < k; ++m) {
@@ -366,7 +272,6 @@ void CheckSections(const fs::path& assets, const GameContent& content, Catalogue
     }
     std::map<std::string, std::string> fileOfName;
     std::map<std::string, std::vector<WordUse>> uses;
-    const std::set<std::string> interfaceKeys(std::begin(kFixedKeys), std::end(kFixedKeys));
     for (size_t i = 0; i < content.sections.size(); ++i) {
         const StageBaseData& section = content.sections[i];
         const std::string file = "sections/" + content.sectionFiles[i].filename().string();
@@ -391,7 +296,8 @@ void CheckSections(const fs::path& assets, const GameContent& content, Catalogue
         if (name.empty()) {
             report.Add(file, 0, "has no section name after its number");
         } else {
-            if (!Decode(name)) report.Add(file, 0, "the section name is not valid UTF-8");
+            if (!utf8::DecodeValid(name))
+                report.Add(file, 0, "the section name is not valid UTF-8");
             if (std::isdigit(static_cast<unsigned char>(name.back()))) {
                 report.Add(file, 0,
                            "the section name " + Quoted(name) +
@@ -403,18 +309,12 @@ void CheckSections(const fs::path& assets, const GameContent& content, Catalogue
                            "the section name " + Quoted(name) + " is also the name of " +
                                it->second + "; the two would share their progress");
             }
-            if (interfaceKeys.count(name)) {
-                report.Add(
-                    file, 0,
-                    "the section name " + Quoted(name) +
-                        " is also the key of an interface text; its button would show that text");
-            }
         }
 
         // The text: lines, fields, stages.
         const std::string& text = section.data;
         CheckByteOrderMark(text, file, report);
-        std::vector<std::string> lines = SplitKeepingEmpty(text, '\n');
+        std::vector<std::string> lines = section_text::Lines(text);
         const size_t n = lines.size();
         if (n < kMinSectionLines || n > kMaxSectionLines || n % kWordsPerStage != 0) {
             report.Add(
@@ -434,7 +334,7 @@ void CheckSections(const fs::path& assets, const GameContent& content, Catalogue
                                                : "empty line");
                 continue;
             }
-            const std::vector<std::string> fields = SplitKeepingEmpty(line, ',');
+            const std::vector<std::string> fields = section_text::Fields(line);
             if (fields.size() != kFields) {
                 report.Add(file, lineNumber,
                            "has " + std::to_string(fields.size()) +
@@ -525,7 +425,7 @@ void CheckPictures(const fs::path& assets, const GameContent& content, const Cat
             report.Add(file, number,
                        "has more than one tab; the picture would hold the rest of the line");
         }
-        if (!Decode(line)) report.Add(file, number, "is not valid UTF-8");
+        if (!utf8::DecodeValid(line)) report.Add(file, number, "is not valid UTF-8");
         if (auto [it, fresh] = firstLine.emplace(korean, number); !fresh) {
             report.Add(file, number,
                        "the Korean form " + Quoted(korean) + " is listed again (first at line " +
@@ -543,128 +443,6 @@ void CheckPictures(const fs::path& assets, const GameContent& content, const Cat
 }
 
 // ---- Translations ---------------------------------------------------------------------------
-
-struct KeyUse {
-    std::string file;
-    size_t line = 0;
-};
-
-// The code with its comments blanked out (line feeds kept), so that a key named in a comment
-// is not taken for a lookup.
-std::string WithoutComments(const std::string& code) {
-    std::string out = code;
-    enum class State { Code, String, Char, LineComment, BlockComment } state = State::Code;
-    for (size_t i = 0; i < out.size(); ++i) {
-        const char c = out[i];
-        const char next = i + 1 < out.size() ? out[i + 1] : '\0';
-        switch (state) {
-            case State::Code:
-                if (c == '"') {
-                    state = State::String;
-                } else if (c == '\'') {
-                    state = State::Char;
-                } else if (c == '/' && (next == '/' || next == '*')) {
-                    state = next == '/' ? State::LineComment : State::BlockComment;
-                    out[i] = out[i + 1] = ' ';
-                    ++i;
-                }
-                break;
-            case State::String:
-            case State::Char:
-                if (c == '\\')
-                    ++i;
-                else if ((c == '"' && state == State::String) ||
-                         (c == '\'' && state == State::Char)) {
-                    state = State::Code;
-                } else if (c == '\n') {
-                    state = State::Code;
-                }
-                break;
-            case State::LineComment:
-                if (c == '\n')
-                    state = State::Code;
-                else
-                    out[i] = ' ';
-                break;
-            case State::BlockComment:
-                if (c == '*' && next == '/') {
-                    out[i] = out[i + 1] = ' ';
-                    ++i;
-                    state = State::Code;
-                } else if (c != '\n') {
-                    out[i] = ' ';
-                }
-                break;
-        }
-    }
-    return out;
-}
-
-bool IsIdentifierChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-}
-
-// Every key the code looks up with a string literal, with its first place.
-void ScanLookups(const std::string& display, const std::string& code,
-                 std::map<std::string, KeyUse>& keys) {
-    const std::string text = WithoutComments(code);
-    for (const char* lookup : kLookups) {
-        const std::string name = lookup;
-        for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
-            if (at > 0 && IsIdentifierChar(text[at - 1])) continue;
-            size_t i = at + name.size();
-            while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-            if (i >= text.size() || text[i] != '(') continue;
-            ++i;
-            while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-            if (i >= text.size() || text[i] != '"') continue;
-            std::string key;
-            bool closed = false;
-            for (++i; i < text.size() && text[i] != '\n'; ++i) {
-                if (text[i] == '"') {
-                    closed = true;
-                    break;
-                }
-                if (text[i] == '\\' && i + 1 < text.size()) {
-                    ++i;
-                    key += text[i] == 'n' ? '\n' : text[i] == 't' ? '\t' : text[i];
-                } else {
-                    key += text[i];
-                }
-            }
-            if (!closed) continue;
-            const size_t line =
-                1 + static_cast<size_t>(std::count(text.begin(), text.begin() + at, '\n'));
-            keys.emplace(key, KeyUse{display, line});
-        }
-    }
-}
-
-std::map<std::string, KeyUse> KeysInCode(const fs::path& assets) {
-    std::map<std::string, KeyUse> keys;
-    const fs::path root = assets / "..";
-    std::error_code ec;
-    if (!fs::is_directory(root / "ui", ec)) return keys;
-    for (const char* folder : kSourceFolders) {
-        std::vector<fs::path> files;
-        for (auto it = fs::recursive_directory_iterator(root / folder, ec);
-             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-            const auto extension = it->path().extension();
-            if (it->is_regular_file(ec) && (extension == ".h" || extension == ".cpp")) {
-                files.push_back(it->path());
-            }
-        }
-        ec.clear();
-        std::sort(files.begin(), files.end());
-        for (const auto& file : files) {
-            const auto code = storage::ReadTextFile(file);
-            if (!code) continue;
-            const std::string display = "../" + file.lexically_relative(root).generic_string();
-            ScanLookups(display, *code, keys);
-        }
-    }
-    return keys;
-}
 
 void CheckTranslations(const fs::path& assets, const GameContent& content,
                        const Catalogue& catalogue, Report& report) {
@@ -695,9 +473,9 @@ void CheckTranslations(const fs::path& assets, const GameContent& content,
                                Quoted(columns[0]) + " is empty");
             }
         }
-        if (!Decode(line)) report.Add(file, number, "is not valid UTF-8");
+        if (!utf8::DecodeValid(line)) report.Add(file, number, "is not valid UTF-8");
         if (columns.size() > kPersianColumn) {
-            const auto persian = Decode(columns[kPersianColumn]);
+            const auto persian = utf8::DecodeValid(columns[kPersianColumn]);
             if (persian && std::any_of(persian->begin(), persian->end(),
                                        [](char32_t c) { return c == 0x064A || c == 0x0643; })) {
                 report.Add(file, number,
@@ -715,22 +493,11 @@ void CheckTranslations(const fs::path& assets, const GameContent& content,
     // The keys present, as the game's own reader takes them.
     std::set<std::string> present;
     for (const NameData& entry : content.names) present.insert(entry.stringKey[0]);
-    for (const char* key : kFixedKeys) {
-        if (!present.count(key))
-            report.Add(file, 0, "no key " + Quoted(key) + ", which a screen looks up");
-    }
     for (size_t i = 0; i < catalogue.sectionNames.size(); ++i) {
         const std::string& name = catalogue.sectionNames[i];
         if (!name.empty() && !present.count(name)) {
             report.Add(catalogue.sectionFiles[i], 0,
                        "translations.tsv has no key for the section name " + Quoted(name));
-        }
-    }
-    const std::set<std::string> fixed(std::begin(kFixedKeys), std::end(kFixedKeys));
-    for (const auto& [key, use] : KeysInCode(assets)) {
-        if (!present.count(key) && !fixed.count(key)) {
-            report.Add(use.file, use.line,
-                       "looks up " + Quoted(key) + ", which translations.tsv does not have");
         }
     }
 }
@@ -752,7 +519,7 @@ void CheckDistractors(const fs::path& assets, const GameContent& content,
     for (size_t p = 0; p < pieces.size(); ++p) {
         const std::string& piece = pieces[p];
         const std::string which = "piece " + std::to_string(p + 1);
-        const auto chars = Decode(piece);
+        const auto chars = utf8::DecodeValid(piece);
         if (piece.find_first_of("\r\n") != std::string::npos) {
             report.Add(file, line,
                        which + " holds a line break; separate the pieces by commas only");
@@ -780,7 +547,7 @@ void CheckDistractors(const fs::path& assets, const GameContent& content,
                        std::to_string(kMinDistractors));
     }
     for (const WordUse& word : catalogue.words) {
-        const auto form = Decode(word.korean);
+        const auto form = utf8::DecodeValid(word.korean);
         if (!form || form->size() >= kLetterButtons) continue;
         const size_t needed = kLetterButtons - form->size();
         const size_t usable =
@@ -830,7 +597,7 @@ void CheckMiniGame(const fs::path& assets, const GameContent& content, Catalogue
                     " holds a comma; the game joins the words with commas, so every later item "
                     "would take the wrong word");
         }
-        if (const auto chars = Decode(word); !chars) {
+        if (const auto chars = utf8::DecodeValid(word); !chars) {
             report.Add(file, number, "the word is not valid UTF-8");
         } else if (!chars->empty() && (IsBlank(chars->front()) || IsBlank(chars->back()))) {
             report.Add(file, number,
@@ -877,13 +644,13 @@ void CheckClips(const fs::path& assets, const GameContent& content, const Catalo
     if (!fs::is_directory(assets / "sounds", ec)) {
         report.Add("sounds", 0, "missing; the game would have no music and no effects");
     } else {
-        for (const char* name : kSounds) {
-            if (!content.Sound(name))
-                report.Add(std::string("sounds/") + name + ".ogg", 0, "missing; the hub plays it");
-        }
-        for (const char* prefix : kSoundGroups) {
-            if (content.Sounds(prefix).empty()) {
-                report.Add(std::string("sounds/") + prefix + "*.ogg", 0,
+        for (const HubSound& sound : kHubSounds) {
+            if (sound.single && !content.Sound(sound.file)) {
+                report.Add(std::string("sounds/") + sound.file + ".ogg", 0,
+                           "missing; the hub plays it");
+            }
+            if (sound.group && content.Sounds(sound.file).empty()) {
+                report.Add(std::string("sounds/") + sound.file + "*.ogg", 0,
                            "none; the hub plays one of them at random and needs at least one");
             }
         }
@@ -924,47 +691,41 @@ void CheckSkins(const fs::path& assets, Catalogue& catalogue, Report& report) {
         return;
     }
     std::string why;
-    const auto doc = json::Parse(*text, &why);
-    if (!doc) {
+    const auto list = skins::ReadList(*text, &why);
+    if (!list) {
         const size_t line = TakeErrorLine(why);
-        report.Add(file, line, "is not valid JSON: " + why);
+        report.Add(file, line, "is " + why);
         return;
     }
-    if (!doc->IsArray()) {
-        report.Add(file, 0, "is not a JSON array of skins");
-        return;
-    }
-    const std::vector<size_t> lines = ArrayItemLines(*text);
-    for (size_t i = 0; i < doc->size(); ++i) {
-        const json::Value& skin = (*doc)[i];
-        const size_t line = i < lines.size() ? lines[i] : 0;
+    for (size_t i = 0; i < list->size(); ++i) {
+        const skins::Entry& skin = (*list)[i];
+        const size_t line = skin.line;
         const std::string which = "skin " + std::to_string(i);
-        if (!skin.IsObject()) {
+        if (!skin.isObject) {
             report.Add(file, line, which + " is not an object {\"name\", \"price\"}");
             continue;
         }
-        const std::string name = skin["name"].AsString("");
+        const std::string& name = skin.name;
         if (name.empty()) report.Add(file, line, which + " has no name");
-        const json::Value& price = skin["price"];
         const std::string named = which + (name.empty() ? "" : " (" + name + ")");
-        if (!price.IsNumber() || price.AsNumber() != static_cast<double>(price.AsInt())) {
+        if (!skin.price) {
             report.Add(file, line, named + " has no whole-number price");
-        } else if (i == 0 && price.AsInt() != 0) {
+        } else if (i == 0 && *skin.price != 0) {
             report.Add(file, line,
-                       named + " costs " + std::to_string(price.AsInt()) +
+                       named + " costs " + std::to_string(*skin.price) +
                            "; the first skin is the one every player starts with and costs 0");
-        } else if (i > 0 && price.AsInt() <= 0) {
+        } else if (i > 0 && *skin.price <= 0) {
             report.Add(file, line,
-                       named + " costs " + std::to_string(price.AsInt()) +
+                       named + " costs " + std::to_string(*skin.price) +
                            "; every skin after the first costs at least 1 gold fish");
         }
     }
-    if (doc->size() < kMinSkins) {
+    if (list->size() < kMinSkins) {
         report.Add(file, 0,
-                   "only " + std::to_string(doc->size()) + " skins; the cat house needs at least " +
-                       std::to_string(kMinSkins));
+                   "only " + std::to_string(list->size()) +
+                       " skins; the cat house needs at least " + std::to_string(kMinSkins));
     }
-    catalogue.skinCount = doc->size();
+    catalogue.skinCount = list->size();
 }
 
 void CheckFigures(const fs::path& assets, const Catalogue& catalogue, Report& report) {

@@ -22,8 +22,8 @@ struct ContentSummary {
 
 // Checks a content folder against every rule the game's code relies on: the section texts and
 // their stages, the pictures and recordings of every word, the interface texts in all nine
-// languages (also every key the game's code looks up, when the code lies beside the folder),
-// the distractor letters, the mini game set, the skins, the sounds and the figures.
+// languages (that every key a screen asks for is there, a scene test shows), the distractor
+// letters, the mini game set, the skins, the sounds and the figures.
 //
 // The folder is read with the game's own loader. Returns one line per problem,
 // "file:line: what" (or "file: what" for a problem of the whole file), with the file named

@@ -1,0 +1,68 @@
+#include "ui/PanelUI.h"
+
+#include "core/GameController.h"
+#include "core/NameManager.h"
+#include "data/DataController.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Widgets.h"
+
+namespace ww {
+
+void PanelUI::Start() {
+    gcInstance = GameController::instance;
+    dcInstance = DataController::GetInstance();
+    if (!gcInstance || !dcInstance || !gcInstance->nameManager) {
+        // A scene built without its hub, records or texts: say so once and stay hidden.
+        log::Warn("wiring: " + node().Path() +
+                  " has no hub, records or text table; it stays hidden");
+        node().SetActive(false);
+        return;
+    }
+    SetUp();
+    isFirst = false;
+    node().SetActive(false);
+}
+
+void PanelUI::Enabled() {
+    if (isFirst) return;
+    Refresh();
+}
+
+bool PanelUI::Back() {
+    if (!backAction) return false;
+    backAction();
+    return true;
+}
+
+std::vector<Button*> PanelUI::FocusOrder() const {
+    std::vector<Button*> order;
+    for (Button* button : node().FindAllInChildren<Button>(false)) {
+        if (button->interactable) order.push_back(button);
+    }
+    return order;
+}
+
+void PanelUI::SetBG() {
+    SetBG(dcInstance->modIndex);
+}
+
+void PanelUI::SetBG(int mode) {
+    const auto& backgrounds = dcInstance->backgroundSprites;
+    if (!bgImg || mode < 0 || mode >= static_cast<int>(backgrounds.size())) return;
+    bgImg->sprite = backgrounds[static_cast<size_t>(mode)];
+}
+
+std::string PanelUI::Localized(const std::string& key, const std::string& englishLiteral) const {
+    if (gcInstance->lang == 1 && !englishLiteral.empty()) return englishLiteral;
+    return gcInstance->nameManager->FindNameData(key);
+}
+
+void PanelUI::Localize(Label* label, const std::string& key,
+                       const std::string& englishLiteral) const {
+    if (!label) return;
+    label->text = Localized(key, englishLiteral);
+    label->language = gcInstance->lang;
+}
+
+}  // namespace ww

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace ww {
+
+class GameController;
+class DataController;
+class Picture;
+class Label;
+class Button;
+
+// The base of every screen. Its life: `isFirst` keeps the panel from reacting to the activation
+// before its set-up; the set-up at start-up takes the hub and the records, lets the screen make
+// its references and subscriptions (SetUp) and hides the panel; every later showing refreshes
+// the whole screen from the records (Refresh). A screen keeps no state between showings.
+class PanelUI : public Component {
+  public:
+    GameController* gcInstance = nullptr;
+    DataController* dcInstance = nullptr;
+    bool isFirst = true;
+    // The full-screen background that follows the mode, where the screen has one.
+    Picture* bgImg = nullptr;
+    // What Escape does on this screen when the screen has no rule of its own (usually the
+    // navigator's close operation). Empty: Escape does nothing here.
+    std::function<void()> backAction;
+
+    void Start() final;
+    void Enabled() final;
+
+    // Escape on this screen; true when the screen did something with it.
+    virtual bool Back();
+    // The pressable controls in reading order, for keyboard focus: by default every active,
+    // interactable button below the panel, in scene order.
+    virtual std::vector<Button*> FocusOrder() const;
+
+  protected:
+    virtual void SetUp() {}
+    virtual void Refresh() {}
+
+    // The mode's background on `bgImg` (the word mode's or the letter mode's).
+    void SetBG();
+    void SetBG(int mode);
+    // The text of `key` in the player's language: the English literal for language 1 where the
+    // screen has one, else the translation table's text. The label also takes the language.
+    void Localize(Label* label, const std::string& key,
+                  const std::string& englishLiteral = "") const;
+    std::string Localized(const std::string& key, const std::string& englishLiteral = "") const;
+};
+
+}  // namespace ww
