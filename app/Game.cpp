@@ -12,6 +12,7 @@
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/Storage.h"
+#include "platform/WebClient.h"
 #include "render/Display.h"
 #include "render/SdlAudio.h"
 #include "scene/GameScene.h"
@@ -133,6 +134,7 @@ int RunGame(const Options& options) {
         using Seconds = std::chrono::duration<double>;
         auto last = Clock::now();
         for (long frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
+            net::PollWeb();
             if (scripted) {
                 const Driver::Status result = driver.Step(scene, &host);
                 if (result == Driver::Status::Failed) {

@@ -10,7 +10,8 @@ namespace ww {
 // (lines "store-url=..." and "clock-url=..."), and the command line overrides them.
 struct Settings {
     std::string storeUrl;
-    std::string clockUrl;  // any web server whose responses carry a "date" header
+    // Any web server whose replies carry a "date" header serves; empty turns the reward off.
+    std::string clockUrl = "https://www.google.com/";
 };
 
 Settings LoadSettings(const Options& options);

@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <utility>
 
 namespace ww {
@@ -59,6 +60,30 @@ struct WaitSeconds {
     void await_suspend(Routine::Handle handle) const;
     void await_resume() const noexcept {}
 };
+
+// Something outside the clock that finishes once, such as a web reply. Whoever does the work
+// calls Finish; a routine that waits on it resumes on the next advance of the clock. A routine
+// that was stopped meanwhile is gone, so a late Finish wakes no one.
+class Completion {
+  public:
+    bool Done() const { return done_; }
+    void Finish() { done_ = true; }
+
+  private:
+    bool done_ = false;
+};
+
+// Suspends the routine until the completion is done (at once when it is already).
+struct WaitCompletion {
+    std::shared_ptr<const Completion> completion;
+    bool await_ready() const noexcept { return !completion || completion->Done(); }
+    void await_suspend(Routine::Handle handle) const;
+    void await_resume() const noexcept {}
+};
+
+inline WaitCompletion WaitFor(std::shared_ptr<const Completion> completion) {
+    return WaitCompletion{std::move(completion)};
+}
 
 inline WaitSeconds Wait(float seconds) {
     return WaitSeconds{seconds};

@@ -20,6 +20,10 @@ void WaitSeconds::await_suspend(Routine::Handle handle) const {
     handle.promise().timeline->ScheduleWait(handle.promise().id, seconds);
 }
 
+void WaitCompletion::await_suspend(Routine::Handle handle) const {
+    handle.promise().timeline->ScheduleCompletion(handle.promise().id, completion);
+}
+
 Timeline::~Timeline() {
     for (auto& [id, record] : routines_) {
         if (record.handle) record.handle.destroy();
@@ -49,9 +53,21 @@ void Timeline::ScheduleWait(std::uint64_t id, float seconds) {
     record.due = record.cursor + wait;
     record.cursor = record.due;
     record.waiting = true;
+    record.awaiting.reset();
     record.order = nextOrder_++;
     record.blockedAdvance = wait <= 0.0 ? advanceCount_ : std::numeric_limits<std::uint64_t>::max();
     if (wait <= 0.0 && record.due < now_) record.due = now_;
+}
+
+void Timeline::ScheduleCompletion(std::uint64_t id, std::shared_ptr<const Completion> completion) {
+    auto it = routines_.find(id);
+    if (it == routines_.end()) return;
+    RoutineRecord& record = it->second;
+    record.waiting = true;
+    record.awaiting = std::move(completion);
+    record.order = nextOrder_++;
+    // Never resume inside the advance that suspended it, as with a wait of zero.
+    record.blockedAdvance = advanceCount_;
 }
 
 void Timeline::Resume(std::uint64_t id) {
@@ -114,7 +130,12 @@ bool Timeline::HasCall(const Component* owner, const std::string& name) const {
 double Timeline::NextDue() const {
     double due = std::numeric_limits<double>::infinity();
     for (const auto& [id, record] : routines_) {
-        if (record.waiting && !record.cancelled) due = std::min(due, record.due);
+        if (!record.waiting || record.cancelled) continue;
+        // Outside work is due once it is done; until then it tells no time.
+        if (record.awaiting)
+            due = record.awaiting->Done() ? std::min(due, now_) : due;
+        else
+            due = std::min(due, record.due);
     }
     for (const PendingCall& call : calls_) due = std::min(due, call.due);
     return due;
@@ -131,10 +152,13 @@ void Timeline::Advance(double seconds) {
         for (const auto& [id, record] : routines_) {
             if (!record.waiting || record.running || record.cancelled) continue;
             if (record.blockedAdvance == advanceCount_) continue;
-            if (record.due > target + kEpsilon) continue;
-            if (record.due < bestDue - kEpsilon ||
-                (std::abs(record.due - bestDue) <= kEpsilon && record.order < bestOrder)) {
-                bestDue = record.due;
+            // A finished completion is due now; an unfinished one is not due at all.
+            if (record.awaiting && !record.awaiting->Done()) continue;
+            const double due = record.awaiting ? now_ : record.due;
+            if (due > target + kEpsilon) continue;
+            if (due < bestDue - kEpsilon ||
+                (std::abs(due - bestDue) <= kEpsilon && record.order < bestOrder)) {
+                bestDue = due;
                 bestOrder = record.order;
                 routineId = id;
             }
@@ -154,6 +178,12 @@ void Timeline::Advance(double seconds) {
         if (routineId == 0 && callIndex == calls_.size()) break;
         now_ = std::max(now_, std::min(bestDue, target));
         if (routineId != 0) {
+            RoutineRecord& record = routines_.at(routineId);
+            if (record.awaiting) {
+                // Later waits count from the moment the outside work was seen done.
+                record.awaiting.reset();
+                record.cursor = now_;
+            }
             Resume(routineId);
         } else {
             PendingCall call = std::move(calls_[callIndex]);

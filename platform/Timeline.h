@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,8 +41,9 @@ class Timeline {
     // frame), infinity when nothing waits.
     double NextDue() const;
 
-    // Used by the wait awaiter.
+    // Used by the awaiters.
     void ScheduleWait(std::uint64_t id, float seconds);
+    void ScheduleCompletion(std::uint64_t id, std::shared_ptr<const Completion> completion);
 
   private:
     struct RoutineRecord {
@@ -51,6 +53,7 @@ class Timeline {
         double due = 0.0;
         std::uint64_t order = 0;
         std::uint64_t blockedAdvance = 0;
+        std::shared_ptr<const Completion> awaiting;  // set while it waits on one
         bool waiting = false;
         bool running = false;
         bool cancelled = false;

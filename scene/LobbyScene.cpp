@@ -6,6 +6,7 @@
 #include "data/SectionText.h"
 #include "platform/Figure.h"
 #include "platform/Node.h"
+#include "platform/Scene.h"
 #include "platform/Widgets.h"
 #include "scene/Builder.h"
 #include "scene/SceneParts.h"
@@ -94,8 +95,11 @@ Node& BuildLobbyPanel(SceneContext& context) {
     LobbyPanelUI& lobby = panel.AddComponent<LobbyPanelUI>();
     LobbyPanelUI* ui = &lobby;
 
-    // The daily reward lives with the lobby; the cat below collects it.
-    DailyReward& daily = panel.AddChild("DailyReward").AddComponent<DailyReward>();
+    // The daily reward lives for the whole run, outside the lobby: hiding the lobby must not
+    // end a clock request in flight. The lobby cat below offers and collects it.
+    DailyReward& daily = context.scene->Root().AddChild("DailyReward").AddComponent<DailyReward>();
+    daily.clockUrl = context.holder->settings.clockUrl;
+    daily.lobbyPanelUI = &lobby;
 
     // Top bar: the two fish counts and the options.
     lobby.silverFishText = &AddFishCounter(panel, "SilverFish", 165, "🐟", palette::kSkyDark,
@@ -117,6 +121,7 @@ Node& BuildLobbyPanel(SceneContext& context) {
     cat.faceCatState = FaceCatState::LOBBY;
     cat.catButton = &catButton;
     cat.dailyReward = &daily;
+    daily.lobbyCatController = &cat;
     cat.PLAYSTORE_LINK = context.holder->settings.storeUrl;
     catButton.OnPress([c = &cat] { c->ActionCatButton(); });
 

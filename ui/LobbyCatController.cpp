@@ -39,6 +39,9 @@ void LobbyCatController::Enabled() {
     if (isFirst) return;
     if (faceCatState != FaceCatState::RESULT) DoIdle();
     SkinChange();
+    // The daily reward outlives the lobby, so the lobby cat's showing is what asks it to look
+    // at the clock again.
+    if (faceCatState == FaceCatState::LOBBY && dailyReward) dailyReward->UpdateUI();
 }
 
 void LobbyCatController::HandleAnimationStateEvent(const FigureState::PlayingAnimation&,

@@ -20,6 +20,7 @@ namespace {
 enum class Thing { Fifo, Folder, Device, TooLarge };
 
 void Put(Thing thing, const std::filesystem::path& path, size_t tooLargeBytes) {
+    std::filesystem::remove(path);  // the test folders come with a settings file of their own
     switch (thing) {
         case Thing::Fifo:
             ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "platform/Node.h"
@@ -136,6 +137,61 @@ TEST(Timeline, AZeroWaitResumesOncePerFrame) {
     probe.StartRoutine(ZeroWaits(&probe));
     for (int i = 0; i < 5; ++i) scene.Tick(0.1f);
     EXPECT_EQ(probe.marks.size(), 5u);
+}
+
+// Waits on outside work, then on the clock, marking when each ended.
+Routine AwaitsOutsideWork(Probe* probe, std::shared_ptr<const Completion> work) {
+    co_await WaitFor(std::move(work));
+    probe->marks.push_back(probe->scene().Time().Now());
+    co_await Wait(0.5f);
+    probe->marks.push_back(probe->scene().Time().Now());
+}
+
+TEST(Timeline, ARoutineResumesOnTheAdvanceAfterTheOutsideWorkFinishes) {
+    Scene scene;
+    Probe& probe = scene.Root().AddChild("p").AddComponent<Probe>();
+    scene.Load();
+    auto work = std::make_shared<Completion>();
+    probe.StartRoutine(AwaitsOutsideWork(&probe, work));
+    for (int i = 0; i < 10; ++i) scene.Tick(0.1f);
+    EXPECT_TRUE(probe.marks.empty()) << "unfinished work is never due";
+    work->Finish();
+    EXPECT_TRUE(probe.marks.empty()) << "finishing wakes no one inside the call";
+    scene.Tick(0.1f);
+    ASSERT_EQ(probe.marks.size(), 1u);
+    // The later wait counts from the moment the work was seen done, not from the start.
+    for (int i = 0; i < 5; ++i) scene.Tick(0.1f);
+    ASSERT_EQ(probe.marks.size(), 2u);
+    EXPECT_NEAR(probe.marks[1] - probe.marks[0], 0.5, 1e-6);
+
+    // Work that is done already does not suspend at all.
+    probe.marks.clear();
+    probe.StartRoutine(AwaitsOutsideWork(&probe, work));
+    EXPECT_EQ(probe.marks.size(), 1u);
+}
+
+TEST(Timeline, WorkThatFinishesAfterItsRoutineEndedFindsNoOne) {
+    // Stopped by its component, or by the deactivation of its node: either way the work keeps
+    // no frame alive (the sanitizer build sees any leak or late resume) and its end does nothing.
+    for (const bool byDeactivation : {false, true}) {
+        Scene scene;
+        Node& node = scene.Root().AddChild("p");
+        Probe& probe = node.AddComponent<Probe>();
+        scene.Load();
+        auto work = std::make_shared<Completion>();
+        probe.StartRoutine(AwaitsOutsideWork(&probe, work));
+        EXPECT_EQ(work.use_count(), 3) << "held by the caller, the frame and the clock";
+        if (byDeactivation)
+            node.SetActive(false);
+        else
+            probe.StopRoutines();
+        EXPECT_EQ(probe.RoutineCount(), 0u);
+        EXPECT_EQ(work.use_count(), 1) << "nothing else waits on it";
+        work->Finish();
+        node.SetActive(true);
+        for (int i = 0; i < 10; ++i) scene.Tick(0.1f);
+        EXPECT_TRUE(probe.marks.empty());
+    }
 }
 
 }  // namespace

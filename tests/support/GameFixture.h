@@ -22,7 +22,9 @@ namespace ww::test {
 // plays, a manual clock, a temporary data folder.
 class Game {
   public:
-    explicit Game(const TempFolders& folders, const std::string& languageCode = "en") {
+    // `clockUrl` is the daily reward's clock: empty (off) or a server on 127.0.0.1.
+    explicit Game(const TempFolders& folders, const std::string& languageCode = "en",
+                  const std::string& clockUrl = "") {
         (void)folders;
         locale::OverrideLanguageCode(languageCode);
         GameController::instance = nullptr;
@@ -35,6 +37,7 @@ class Game {
         audio->clock = [s = scene.get()] { return s->Time().Now(); };
         SceneSettings settings;
         settings.assets = WW_SOURCE_ASSETS;
+        settings.clockUrl = clockUrl;
         std::string error;
         built = BuildGameScene(*scene, settings, &error);
         EXPECT_TRUE(built) << error;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,8 @@
 
 namespace ww::test {
 
-// A fresh data and config folder per test, captured log lines, no scripted randomness.
+// A fresh data and config folder per test (with no clock server set), captured log lines, no
+// scripted randomness.
 class TempFolders {
   public:
     TempFolders() {
@@ -31,6 +33,8 @@ class TempFolders {
         config = root / "config";
         std::filesystem::create_directories(data);
         std::filesystem::create_directories(config);
+        // A game started on these folders never reaches the real network for its clock.
+        std::ofstream(config / "settings") << "clock-url=\n";
         storage::SetDataFolder(data);
         storage::SetConfigFolder(config);
         preferences::Reload();

@@ -284,11 +284,10 @@ TEST_F(LobbyCatInTheGame, OffersTheRewardBeforeTheReviewAndOpensTheStorePageOnce
     EXPECT_EQ(cat.lobbyCatState, "reward");
 
     EXPECT_TRUE(game.Tap(path));
-    EXPECT_TRUE(folders.Logged("daily reward")) << "the daily reward was asked for";
+    EXPECT_FALSE(game.hub->readyReward) << "the press collects the reward";
     EXPECT_FALSE(game.Tap(path)) << "one press per showing";
     EXPECT_TRUE(opened.empty());
 
-    game.hub->readyReward = false;  // the daily reward clears it when it pays
     ShowLobbyAgain(game);
     EXPECT_EQ(cat.lobbyCatState, "review");
     EXPECT_TRUE(game.Tap(path));
