@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "bench/BenchFolder.h"
 #include "data/DataBringer.h"
 #include "data/DataController.h"
 #include "data/SaveSystem.h"
@@ -39,9 +40,7 @@ std::vector<ww::StageBaseData> Scaled(int times) {
 }
 
 void BuildAndLoad(benchmark::State& state, int times) {
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("ww-bench-cat-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    const auto folder = ww::bench::BenchFolder("catalogue");
     ww::storage::SetDataFolder(folder);
     const std::vector<ww::StageBaseData> sections = Scaled(times);
     size_t stages = 0;

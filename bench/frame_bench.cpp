@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchFolder.h"
 #include "core/GameController.h"
 #include "data/DataController.h"
 #include "platform/Audio.h"
@@ -140,8 +141,7 @@ BENCHMARK(BM_DrawListScrolling)->Unit(benchmark::kMillisecond);
 
 // The game's own scene as it starts, built from the real content.
 void BM_DrawGameScene(benchmark::State& state) {
-    const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("ww-frame-bench-" + std::to_string(::getpid()));
+    const std::filesystem::path data = ww::bench::BenchFolder("frame");
     std::filesystem::create_directories(data / "config");
     storage::SetDataFolder(data);
     storage::SetConfigFolder(data / "config");

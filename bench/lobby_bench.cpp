@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchFolder.h"
 #include "core/GameController.h"
 #include "data/DataController.h"
 #include "platform/Audio.h"
@@ -27,9 +28,7 @@ using namespace ww;
 // The game launched headless into a fresh data folder and taken into the lobby.
 class LobbyRun {
   public:
-    explicit LobbyRun(benchmark::State& state)
-        : data_(std::filesystem::temp_directory_path() /
-                ("ww-lobby-bench-" + std::to_string(::getpid()))) {
+    explicit LobbyRun(benchmark::State& state) : data_(ww::bench::BenchFolder("lobby")) {
         std::filesystem::remove_all(data_);
         std::filesystem::create_directories(data_ / "config");
         storage::SetDataFolder(data_);

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/BenchFolder.h"
 #include "core/GameController.h"
 #include "data/DataController.h"
 #include "platform/Audio.h"
@@ -35,8 +36,7 @@ void BM_ResidentMemoryAllFonts(benchmark::State& state) {
     DataController::ResetInstance();
     audio::SetBackend(std::make_unique<SilentAudioBackend>());
     // A first launch of its own, away from the player's saves.
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("ww-bench-memory-" + std::to_string(::getpid()));
+    const auto folder = ww::bench::BenchFolder("memory");
     storage::SetDataFolder(folder / "data");
     storage::SetConfigFolder(folder / "config");
     const double before = ResidentMiB();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchFolder.h"
 #include "data/SaveSystem.h"
 #include "platform/Storage.h"
 
@@ -15,9 +16,7 @@ namespace {
 
 std::filesystem::path Folder() {
     static const std::filesystem::path folder = [] {
-        auto f =
-            std::filesystem::temp_directory_path() / ("ww-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(f);
+        auto f = ww::bench::BenchFolder("save-store");
         ww::storage::SetDataFolder(f);
         return f;
     }();

@@ -10,6 +10,12 @@ namespace {
 std::uint64_t gLoads = 0;
 
 void Write(const std::string& nameKey, const records::Bytes& bytes) {
+    if (bytes.size() > SaveSystem::kMaxFileBytes) {
+        log::Warn("could not save \"" + nameKey + "\" (" + std::to_string(bytes.size()) +
+                  " bytes, more than the " + std::to_string(SaveSystem::kMaxFileBytes) +
+                  " a save may hold); the previous value is kept");
+        return;
+    }
     const std::filesystem::path path = SaveSystem::PathOf(nameKey);
     std::string error;
     if (!storage::WriteFileAtomic(path, bytes, &error)) {
@@ -19,7 +25,7 @@ void Write(const std::string& nameKey, const records::Bytes& bytes) {
 
 std::optional<records::Record> Read(const std::string& nameKey) {
     ++gLoads;
-    const auto bytes = storage::ReadFile(SaveSystem::PathOf(nameKey), 64 * 1024);
+    const auto bytes = storage::ReadFile(SaveSystem::PathOf(nameKey), SaveSystem::kMaxFileBytes);
     if (!bytes) return std::nullopt;
     return records::Decode(*bytes);
 }

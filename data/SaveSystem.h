@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -25,6 +26,9 @@ class SaveSystem {
   public:
     static constexpr const char* kLibraryName =
         "WhiskerWords, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+    // The largest save file: loads read up to it, and a save that would be larger is refused
+    // (the old value stays), so nothing is saved that could not be loaded.
+    static constexpr size_t kMaxFileBytes = 1 << 20;
 
     static void SaveString(const std::string& nameKey, const std::string& newString);
     static std::optional<std::string> LoadString(const std::string& nameKey);

@@ -1,5 +1,6 @@
 #include "platform/Locale.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -18,24 +19,41 @@ char& SeparatorOverride() {
     return separator;
 }
 
-// "de_DE.UTF-8" -> "de"; "" / "C" / "POSIX" -> "".
-std::string LanguageOf(const char* value) {
-    if (!value) return {};
-    std::string text(value);
-    if (const size_t colon = text.find(':'); colon != std::string::npos) text.resize(colon);
-    if (text.empty() || text == "C" || text.starts_with("C.") || text == "POSIX") return {};
+bool IsPosixLocale(const std::string& value) {
+    return value == "C" || value.starts_with("C.") || value == "POSIX";
+}
+
+// Chinese written with three letters (ISO 639-3 and -2): Mandarin, Cantonese, Hakka, Min Nan,
+// Literary Chinese and the others of the macrolanguage all read as "zh".
+bool IsChinese(const std::string& code) {
+    static const std::set<std::string> chinese = {"zho", "chi", "cmn", "yue", "hak", "nan",
+                                                  "lzh", "wuu", "gan", "hsn", "cdo", "cjy",
+                                                  "cpx", "czh", "czo", "mnp"};
+    return chinese.contains(code);
+}
+
+// "de_DE.UTF-8" -> "de"; "cmn_TW" -> "zh"; "" -> "". A three-letter code is kept as it is.
+std::string LanguageOf(const std::string& value) {
     std::string code;
-    for (char c : text) {
+    for (const char c : value) {
         if (!std::isalpha(static_cast<unsigned char>(c))) break;
         code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
+    if (IsChinese(code)) return "zh";
     return code.size() >= 2 && code.size() <= 3 ? code : std::string{};
 }
 
-std::string FirstLanguage(std::initializer_list<const char*> variables) {
-    for (const char* variable : variables) {
-        std::string code = LanguageOf(std::getenv(variable));
-        if (!code.empty()) return code;
+std::string Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// The locale that decides a category, as POSIX has it: LC_ALL over the category's own variable
+// over LANG; the first that is set and not empty.
+std::string LocaleFor(const char* category) {
+    for (const char* name : {"LC_ALL", category, "LANG"}) {
+        std::string value = Variable(name);
+        if (!value.empty()) return value;
     }
     return {};
 }
@@ -44,13 +62,25 @@ std::string FirstLanguage(std::initializer_list<const char*> variables) {
 
 std::string DeviceLanguageCode() {
     if (!LanguageOverride().empty()) return LanguageOverride();
-    std::string code = FirstLanguage({"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"});
+    const std::string messages = LocaleFor("LC_MESSAGES");
+    // C and POSIX are the POSIX choice of English; as with gettext, LANGUAGE does not override it.
+    if (IsPosixLocale(messages)) return "en";
+    // LANGUAGE is a list of preferences, "fr:de"; the first we can read wins.
+    const std::string list = Variable("LANGUAGE");
+    for (size_t start = 0; start <= list.size();) {
+        const size_t colon = std::min(list.find(':', start), list.size());
+        const std::string code = LanguageOf(list.substr(start, colon - start));
+        if (!code.empty()) return code;
+        start = colon + 1;
+    }
+    const std::string code = LanguageOf(messages);
     return code.empty() ? "en" : code;
 }
 
 char DecimalSeparator() {
     if (SeparatorOverride()) return SeparatorOverride();
-    const std::string code = FirstLanguage({"LC_ALL", "LC_NUMERIC", "LANG"});
+    const std::string numeric = LocaleFor("LC_NUMERIC");
+    const std::string code = IsPosixLocale(numeric) ? "en" : LanguageOf(numeric);
     // Languages whose usual number format writes a decimal comma.
     static const std::set<std::string> comma = {
         "de", "fr", "es", "pt", "it", "nl", "ru", "pl", "cs", "sk", "sv", "da", "nb",

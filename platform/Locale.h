@@ -4,8 +4,10 @@
 
 namespace ww::locale {
 
-// The two-letter language code of the device, lower case ("en" when nothing is set or the
-// locale is C/POSIX). Read from LANGUAGE, LC_ALL, LC_MESSAGES, LANG in that order.
+// The language code of the device, lower case: two letters, or three where the language has
+// no two-letter code, and "zh" for every Chinese. Read from LANGUAGE (its first usable entry),
+// then LC_ALL, LC_MESSAGES, LANG; "en" when nothing is set, and when the locale is C or POSIX
+// (the POSIX choice of English, which LANGUAGE does not override).
 std::string DeviceLanguageCode();
 // The decimal separator of the device's number format ('.' or ','), from LC_ALL, LC_NUMERIC,
 // LANG.

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -50,6 +52,31 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
     return true;
 }
 
+// ".<file>.tmp<digits>": the temporary name WriteFileAtomic gives a file while it writes it.
+bool IsOurTemporaryName(const std::string& name) {
+    const size_t tmp = name.rfind(".tmp");
+    if (name.size() < 2 || name[0] != '.' || tmp == std::string::npos || tmp < 2) return false;
+    const std::string digits = name.substr(tmp + 4);
+    return !digits.empty() &&
+           std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// What a write killed between creating its temporary file and renaming it leaves behind.
+// A temporary file younger than a minute may belong to a write in flight in another copy of
+// the game on the same folder, so it stays.
+void RemoveStaleTemporaries(const std::filesystem::path& folder) {
+    std::error_code ec;
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        std::error_code entryError;
+        if (!entry.is_regular_file(entryError)) continue;
+        if (!IsOurTemporaryName(entry.path().filename().string())) continue;
+        const auto written = entry.last_write_time(entryError);
+        if (entryError || now - written < std::chrono::minutes(1)) continue;
+        std::filesystem::remove(entry.path(), entryError);
+    }
+}
+
 }  // namespace
 
 void SetDataFolder(std::filesystem::path folder) {
@@ -65,7 +92,8 @@ std::filesystem::path DefaultConfigFolder() {
     return XdgFolder("XDG_CONFIG_HOME", ".config");
 }
 
-// Folders are created once, the first time they are asked for after being set.
+// Folders are created once, the first time they are asked for after being set (at start-up),
+// and cleared then of the temporary files of writes that never finished.
 std::filesystem::path DataFolder() {
     static std::filesystem::path ensured;
     auto& folder = DataFolderSetting();
@@ -73,6 +101,7 @@ std::filesystem::path DataFolder() {
     if (ensured != folder) {
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
+        RemoveStaleTemporaries(folder);
         ensured = folder;
     }
     return folder;
@@ -85,6 +114,7 @@ std::filesystem::path ConfigFolder() {
     if (ensured != folder) {
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
+        RemoveStaleTemporaries(folder);
         ensured = folder;
     }
     return folder;

@@ -13,7 +13,9 @@ namespace ww::storage {
 using Bytes = std::vector<std::uint8_t>;
 
 // The per-user data folder: --data-dir, else $XDG_DATA_HOME/whiskerwords, else
-// ~/.local/share/whiskerwords. Created on first use.
+// ~/.local/share/whiskerwords. Created on first use, which also removes the temporary files
+// (".<name>.tmp<digits>", older than a minute) of writes killed before they finished; the
+// config folder likewise.
 void SetDataFolder(std::filesystem::path folder);
 std::filesystem::path DataFolder();
 // The per-user config folder (preferences, settings): --config-dir, else

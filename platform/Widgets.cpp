@@ -110,6 +110,11 @@ bool ScrollView::IsMoving() const {
     return content != nullptr && !dragging_ && inertia && std::abs(velocity_) >= 1.0f;
 }
 
+void ScrollView::Disabled() {
+    dragging_ = false;
+    velocity_ = 0.0f;
+}
+
 void Trigger::SetTrigger(const std::string& name) {
     current_ = name;
     elapsed_ = 0.0f;

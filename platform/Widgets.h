@@ -113,6 +113,8 @@ class ScrollView : public Component {
     void StopMovement() { velocity_ = 0.0f; }
     void Update(float deltaSeconds) override;
     bool IsMoving() const override;
+    // A hidden list stops where it is: no coasting on while hidden or after it is shown again.
+    void Disabled() override;
 
   private:
     void Clamp();

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
+#include <set>
 #include <thread>
 
 #include "data/SaveSystem.h"
@@ -99,16 +102,71 @@ TEST_F(SaveSystemTest, AKeyWhoseFileNameHoldsASlashFailsCleanly) {
     EXPECT_FALSE(SaveSystem::LoadInt(key));
 }
 
-TEST_F(SaveSystemTest, AReadOnlyFolderKeepsTheOldValue) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root writes into read-only folders";
+TEST_F(SaveSystemTest, AFailedWriteKeepsTheOldValue) {
+    // A file size limit makes the write fail for every user, root too: the writer is a child
+    // whose files may not grow past 1 KiB, with the signal that would end it ignored.
+    const std::string oldValue(100, 'o');
+    SaveSystem::SaveString("k", oldValue);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1024, 1024};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(2);
+        SaveSystem::SaveString("k", std::string(4000, 'n'));
+        ::_exit(folders.Logged("could not save \"k\"") ? 0 : 1);
     }
-    SaveSystem::SaveInt("k", 1);
-    ::chmod(folders.data.c_str(), 0555);
-    SaveSystem::SaveInt("k", 2);
-    ::chmod(folders.data.c_str(), 0755);
-    EXPECT_EQ(SaveSystem::LoadInt("k")->x0fj3c2, 1);
-    EXPECT_TRUE(folders.Logged("could not save"));
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed save is logged";
+    EXPECT_EQ(SaveSystem::LoadString("k").value_or(""), oldValue);
+    // The failed write takes its temporary file away.
+    for (const auto& entry : std::filesystem::directory_iterator(folders.data)) {
+        EXPECT_EQ(entry.path().filename(), SaveSystem::PathOf("k").filename());
+    }
+}
+
+TEST_F(SaveSystemTest, WhatCanBeSavedCanBeLoadedAndNothingLarger) {
+    // Larger than the old 64 KiB read limit: saved and loaded back.
+    const std::string large(100 * 1024, 'x');
+    SaveSystem::SaveString("k", large);
+    EXPECT_EQ(SaveSystem::LoadString("k").value_or(""), large);
+    // Past the bound: refused at once, the old value kept.
+    SaveSystem::SaveString("k", std::string(SaveSystem::kMaxFileBytes, 'y'));
+    EXPECT_TRUE(folders.Logged("a save may hold"));
+    EXPECT_EQ(SaveSystem::LoadString("k").value_or(""), large);
+    // The largest string that fits the bound is saved and loads.
+    const size_t overhead = records::EncodeString("").size() + 2;  // the longer length prefix
+    const std::string largest(SaveSystem::kMaxFileBytes - overhead, 'z');
+    ASSERT_LE(records::EncodeString(largest).size(), SaveSystem::kMaxFileBytes);
+    SaveSystem::SaveString("k", largest);
+    EXPECT_EQ(SaveSystem::LoadString("k").value_or("").size(), largest.size());
+}
+
+TEST_F(SaveSystemTest, StaleTemporaryFilesOfOurNamingGoAtStartUp) {
+    const auto folder = folders.root / "fresh";
+    std::filesystem::create_directories(folder);
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(2);
+    auto make = [&](const std::string& name, bool stale) {
+        std::ofstream(folder / name) << "x";
+        if (stale) std::filesystem::last_write_time(folder / name, old);
+    };
+    make(".R29sZEZpc2g=.tmp123456", true);  // ours, left by a killed write
+    make(".a.tmp7", true);                  // ours
+    make(".R29sZEZpc2g=.tmp99", false);     // ours, but a write may be in flight
+    make(".notes.tmp", true);               // not our naming: no digits
+    make("diary.tmp12", true);              // not our naming: no leading dot
+    make(".tmp5", true);                    // not our naming: no file name
+    make("R29sZEZpc2g=", true);             // a save
+    storage::SetDataFolder(folder);
+    EXPECT_EQ(storage::DataFolder(), folder);
+    std::set<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        left.insert(entry.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string>{".R29sZEZpc2g=.tmp99", ".notes.tmp", "diary.tmp12",
+                                           ".tmp5", "R29sZEZpc2g="}));
+    storage::SetDataFolder(folders.data);
 }
 
 TEST_F(SaveSystemTest, AKilledWriterLeavesTheOldOrTheNewValue) {

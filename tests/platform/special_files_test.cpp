@@ -46,8 +46,8 @@ struct Reader {
 };
 
 const Reader kReaders[] = {
-    {"save file", [](const auto&) { return SaveSystem::PathOf("GoldFish"); }, 64 * 1024,
-     [](const auto&) { return !SaveSystem::LoadInt("GoldFish"); }},
+    {"save file", [](const auto&) { return SaveSystem::PathOf("GoldFish"); },
+     SaveSystem::kMaxFileBytes, [](const auto&) { return !SaveSystem::LoadInt("GoldFish"); }},
     {"preferences", [](const auto& f) { return f.config / "preferences"; }, 1 << 20,
      [](const auto&) {
          preferences::Reload();

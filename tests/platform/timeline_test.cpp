@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -155,8 +156,10 @@ TEST(Timeline, ARoutineResumesOnTheAdvanceAfterTheOutsideWorkFinishes) {
     probe.StartRoutine(AwaitsOutsideWork(&probe, work));
     for (int i = 0; i < 10; ++i) scene.Tick(0.1f);
     EXPECT_TRUE(probe.marks.empty()) << "unfinished work is never due";
+    EXPECT_TRUE(std::isinf(scene.NextDueIn()));
     work->Finish();
     EXPECT_TRUE(probe.marks.empty()) << "finishing wakes no one inside the call";
+    EXPECT_EQ(scene.NextDueIn(), 0.0) << "finished work is due on the next frame";
     scene.Tick(0.1f);
     ASSERT_EQ(probe.marks.size(), 1u);
     // The later wait counts from the moment the work was seen done, not from the start.

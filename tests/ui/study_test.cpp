@@ -268,6 +268,25 @@ TEST_F(Study, TheTopButtonScrollsBackWithTheInertiaOffForAMoment) {
     EXPECT_TRUE(list.sr->inertia);
 }
 
+TEST_F(Study, AListClosedWhileCoastingReopensAtItsTop) {
+    auto game = Launch();
+    OpenWholeSection(*game, 0);
+    const AllStudyPanelUI& list = *game->scene->FindComponent<AllStudyPanelUI>(true);
+    Node& content = game->At(kAll + "/List/Content");
+    // A quick flick upwards, then the list is closed at once, while it still coasts.
+    list.sr->BeginDrag({500, 1200});
+    for (int i = 1; i <= 4; ++i) list.sr->Drag({500, 1200.0f - 120.0f * i}, 1.0f / 30.0f);
+    list.sr->EndDrag();
+    game->Run(0.2f);
+    ASSERT_LT(content.position.y, list.topY - 500) << "the flick moves the list";
+    ASSERT_NE(list.sr->Velocity(), 0.0f) << "and it is still coasting";
+    ASSERT_TRUE(game->Tap(kAll + "/Header/CloseButton"));
+    ASSERT_TRUE(game->Tap("Canvas/SectionPanel/StudyButton"));
+    game->Run(1.0f);
+    EXPECT_EQ(content.position.y, list.topY);
+    EXPECT_EQ(list.sr->Velocity(), 0.0f);
+}
+
 TEST_F(Study, AWholeSectionPronunciationPlaysSofterAndGivesItsButtonBack) {
     auto game = Launch();
     OpenWholeSection(*game, 1);
