@@ -15,6 +15,7 @@ std::string NameManager::FindNameData(const std::string& newName) const {
         if (lang < 1 || lang > 9) return newName;
         return entry.stringKey[static_cast<size_t>(lang - 1)];
     }
+    missingKeys_.insert(newName);
     return newName;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,13 @@ class NameManager : public Component {
 
     void Start() override;
     std::string FindNameData(const std::string& newName) const;
+
+    // Every key asked for that the table lacks (it then shows as itself), for the test that
+    // opens every screen in every language.
+    const std::set<std::string>& MissingKeys() const { return missingKeys_; }
+
+  private:
+    mutable std::set<std::string> missingKeys_;
 };
 
 // Reads the translation table: a key and eight more columns per line, tab-separated.
