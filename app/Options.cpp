@@ -31,7 +31,7 @@ std::string UsageText() {
            "                     only where OpenGL runs on real hardware)\n"
            "  --script FILE      play the commands of FILE (see README: the driver)\n"
            "  --store-url URL    the store page opened by the review prompt\n"
-           "  --clock-url URL    the web clock of the daily reward\n"
+           "  --clock-url URL    the web clock of the daily reward (empty: no reward)\n"
            "  --help             show this text\n";
 }
 

@@ -92,12 +92,13 @@ std::filesystem::path DefaultConfigFolder() {
     return XdgFolder("XDG_CONFIG_HOME", ".config");
 }
 
-// Folders are created once, the first time they are asked for after being set (at start-up),
-// and cleared then of the temporary files of writes that never finished.
-std::filesystem::path DataFolder() {
-    static std::filesystem::path ensured;
-    auto& folder = DataFolderSetting();
-    if (folder.empty()) folder = DefaultDataFolder();
+namespace {
+
+// A folder is created once, the first time it is asked for after being set (at start-up), and
+// cleared then of the temporary files of writes that never finished.
+const std::filesystem::path& Ensure(std::filesystem::path& folder, std::filesystem::path& ensured,
+                                    std::filesystem::path (*fallback)()) {
+    if (folder.empty()) folder = fallback();
     if (ensured != folder) {
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
@@ -107,17 +108,16 @@ std::filesystem::path DataFolder() {
     return folder;
 }
 
+}  // namespace
+
+std::filesystem::path DataFolder() {
+    static std::filesystem::path ensured;
+    return Ensure(DataFolderSetting(), ensured, DefaultDataFolder);
+}
+
 std::filesystem::path ConfigFolder() {
     static std::filesystem::path ensured;
-    auto& folder = ConfigFolderSetting();
-    if (folder.empty()) folder = DefaultConfigFolder();
-    if (ensured != folder) {
-        std::error_code ec;
-        std::filesystem::create_directories(folder, ec);
-        RemoveStaleTemporaries(folder);
-        ensured = folder;
-    }
-    return folder;
+    return Ensure(ConfigFolderSetting(), ensured, DefaultConfigFolder);
 }
 
 bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,

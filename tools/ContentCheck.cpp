@@ -100,6 +100,23 @@ std::string WithoutCarriageReturn(const std::string& line, const std::string& fi
     return clean;
 }
 
+// The numbered lines of a table file, carriage returns taken out; empty lines are reported
+// and left out.
+std::vector<std::pair<size_t, std::string>> TableRows(const std::string& text,
+                                                      const std::string& file, Report& report) {
+    std::vector<std::pair<size_t, std::string>> rows;
+    const std::vector<std::string> lines = TableLines(text);
+    for (size_t j = 0; j < lines.size(); ++j) {
+        std::string line = WithoutCarriageReturn(lines[j], file, j + 1, report);
+        if (line.empty()) {
+            report.Add(file, j + 1, "empty line");
+            continue;
+        }
+        rows.emplace_back(j + 1, std::move(line));
+    }
+    return rows;
+}
+
 void CheckByteOrderMark(const std::string& text, const std::string& file, Report& report) {
     if (text.starts_with("\xEF\xBB\xBF")) report.Add(file, 1, "starts with a byte order mark");
 }
@@ -404,14 +421,7 @@ void CheckPictures(const fs::path& assets, const GameContent& content, const Cat
         ReadContentFile(assets, file, "missing; every word would show without a picture", report);
     if (!text) return;
     std::map<std::string, size_t> firstLine;
-    const std::vector<std::string> lines = TableLines(*text);
-    for (size_t j = 0; j < lines.size(); ++j) {
-        const size_t number = j + 1;
-        const std::string line = WithoutCarriageReturn(lines[j], file, number, report);
-        if (line.empty()) {
-            report.Add(file, number, "empty line");
-            continue;
-        }
+    for (const auto& [number, line] : TableRows(*text, file, report)) {
         const size_t tab = line.find('\t');
         if (tab == std::string::npos) {
             report.Add(file, number, "has no tab between the Korean form and its picture");
@@ -451,14 +461,7 @@ void CheckTranslations(const fs::path& assets, const GameContent& content,
         ReadContentFile(assets, file, "missing; every interface text would show its key", report);
     if (!text) return;
     std::map<std::string, size_t> firstLine;
-    const std::vector<std::string> lines = TableLines(*text);
-    for (size_t j = 0; j < lines.size(); ++j) {
-        const size_t number = j + 1;
-        const std::string line = WithoutCarriageReturn(lines[j], file, number, report);
-        if (line.empty()) {
-            report.Add(file, number, "empty line");
-            continue;
-        }
+    for (const auto& [number, line] : TableRows(*text, file, report)) {
         const std::vector<std::string> columns = SplitKeepingEmpty(line, '\t');
         if (columns.size() != kLanguages) {
             report.Add(file, number,
@@ -573,14 +576,7 @@ void CheckMiniGame(const fs::path& assets, const GameContent& content, Catalogue
     if (!text) return;
     std::set<std::string> words;
     size_t item = 0;  // the item index the game's loader gives the line
-    const std::vector<std::string> lines = TableLines(*text);
-    for (size_t j = 0; j < lines.size(); ++j) {
-        const size_t number = j + 1;
-        const std::string line = WithoutCarriageReturn(lines[j], file, number, report);
-        if (line.empty()) {
-            report.Add(file, number, "empty line");
-            continue;
-        }
+    for (const auto& [number, line] : TableRows(*text, file, report)) {
         const size_t tab = line.find('\t');
         if (tab == std::string::npos) {
             report.Add(file, number,

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <thread>
 
 #include "platform/WebClient.h"
 #include "support/LocalHttpServer.h"
+#include "support/TestEnv.h"
 
 namespace ww {
 namespace {
@@ -101,6 +106,56 @@ TEST_F(WebClient, AReplyThatNobodyHoldsIsDroppedOnTheNextPoll) {
     net::PollWeb();
     EXPECT_FALSE(net::WebBusy());
     EXPECT_TRUE(watched.expired());
+}
+
+// openssl's own test server with a certificate that it signed itself, on 127.0.0.1.
+class UntrustedTlsServer {
+  public:
+    explicit UntrustedTlsServer(const std::filesystem::path& folder) {
+        const std::string key = (folder / "key.pem").string(),
+                          cert = (folder / "cert.pem").string();
+        const std::string make =
+            "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1"
+            " -addext subjectAltName=IP:127.0.0.1 -keyout " +
+            key + " -out " + cert + " >/dev/null 2>&1";
+        if (std::system(make.c_str()) != 0) return;
+        const std::string url = LocalHttpServer::RefusedUrl();  // a port that is free now
+        port = url.substr(url.rfind(':') + 1, url.size() - url.rfind(':') - 2);
+        const std::string accept = "127.0.0.1:" + port;
+        const char* argv[] = {"openssl", "s_server",     "-quiet", "-www",
+                              "-accept", accept.c_str(), "-cert",  cert.c_str(),
+                              "-key",    key.c_str(),    nullptr};
+        if (::posix_spawnp(&pid_, "openssl", nullptr, nullptr, const_cast<char* const*>(argv),
+                           environ) != 0) {
+            pid_ = 0;
+        }
+    }
+    ~UntrustedTlsServer() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGTERM);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    bool Running() const { return pid_ > 0; }
+    std::string port;
+
+  private:
+    pid_t pid_ = 0;
+};
+
+TEST_F(WebClient, ACertificateThatTheSystemDoesNotTrustIsRefused) {
+    test::TempFolders folders;
+    UntrustedTlsServer tls(folders.root);
+    ASSERT_TRUE(tls.Running()) << "the openssl tool is needed (scripts/setup installs it)";
+    // The server needs a moment to listen; until then the answer is "refused".
+    std::shared_ptr<net::WebReply> reply;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    do {
+        reply = net::SendHead("https://127.0.0.1:" + tls.port + "/", kQuick);
+        WaitFor(*reply);
+    } while (reply->error.find("onnect") != std::string::npos &&
+             std::chrono::steady_clock::now() < deadline);
+    EXPECT_TRUE(reply->ConnectionError());
+    EXPECT_NE(reply->error.find("certificate"), std::string::npos) << reply->error;
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/HubSounds.h"
+#include "platform/Utf8.h"
 #include "support/TestEnv.h"
 #include "tools/ContentCheck.h"
 
@@ -20,12 +22,7 @@ namespace fs = std::filesystem;
 
 // The Hangul syllable with initial and vowel number i (no final consonant), as UTF-8.
 std::string Syllable(int i) {
-    const char32_t c = 0xAC00 + static_cast<char32_t>(i) * 28;
-    std::string out;
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-    return out;
+    return utf8::Encode(std::u32string(1, 0xAC00 + static_cast<char32_t>(i) * 28));
 }
 
 // Just enough of an Ogg Vorbis file for its play time to be read from the headers: an
@@ -44,10 +41,6 @@ std::string OneSecondOfOgg() {
 }
 
 const char* const kPictures[4] = {"🐶", "🐱", "🐭", "🐹"};
-const char* const kSoundFiles[] = {
-    "bgm",     "o",       "x",       "slam",     "cat_toggle", "error",   "toggle",
-    "confirm", "cancel",  "unlock",  "buy",      "start",      "pop_up",  "pop_down",
-    "reward",  "cat_o_1", "cat_x_1", "bridge_1", "typing_1",   "heart_1", "bubble_1"};
 const char* const kInterfaceKeys[] = {"ACHIEVEMENT", "PREVIEW", "SEE ALL", "Romanization", "STORE",
                                       "No goldfish", "Use",     "HOUSE",   "TOUCH",        "Mini"};
 
@@ -114,7 +107,9 @@ struct Content {
         std::vector<std::string> catSkins;
         for (int k = 0; k < 8; ++k) catSkins.push_back("{\"name\": \"" + std::to_string(k) + "\"}");
         cat = "{\"name\": \"cat\", \"skins\": [" + Join(catSkins, ", ") + "]}";
-        sounds.assign(std::begin(kSoundFiles), std::end(kSoundFiles));
+        // One file for each of the hub's sounds, one of each group.
+        for (const HubSound& sound : kHubSounds)
+            sounds.push_back(std::string(sound.file) + (sound.group ? "1" : ""));
     }
 
     // Writes the folder as <temp>/game/assets and checks it.
