@@ -186,6 +186,14 @@ std::unique_ptr<FigureAsset> ParseFigureAsset(const std::string& text, std::stri
             }
             skin.sprites[partName] = SpriteOf(sprite);
         }
+        for (const auto& [partName, text] : json::Members(Member(s, "texts"))) {
+            const FigurePart* part = asset->FindPart(partName);
+            if (!part) return fail("skin " + skin.name + " names unknown part " + partName);
+            if (part->text.empty())
+                return fail("skin " + skin.name + " gives a text to " + partName +
+                            ", which is not a label part");
+            skin.texts[partName] = String(text);
+        }
         asset->skins.push_back(std::move(skin));
     }
     for (const auto& a : Items(Member(*doc, "animations"))) {
@@ -355,9 +363,13 @@ std::vector<FigureDisplay::PartPose> FigureDisplay::Pose() const {
         local.scale = part.scale;
         local.alpha = part.alpha;
         local.sprite = &part.sprite;
+        local.text = &part.text;
         if (skin) {
             if (auto it = skin->sprites.find(part.name); it != skin->sprites.end()) {
                 local.sprite = &it->second;
+            }
+            if (auto it = skin->texts.find(part.name); it != skin->texts.end()) {
+                local.text = &it->second;
             }
         }
         index.emplace(part.name, poses.size());

@@ -60,6 +60,8 @@ struct FigureSkin {
     std::string name;
     // Part name -> the sprite it wears in this skin (parts not listed keep their own).
     std::map<std::string, Sprite> sprites;
+    // Part name -> the text a label part shows in this skin (a board's romanization).
+    std::map<std::string, std::string> texts = {};
 };
 
 struct FigureAsset {
@@ -154,6 +156,7 @@ class FigureDisplay : public Component {
         Vec2 scale{1.0f, 1.0f};
         float alpha = 1.0f;
         const Sprite* sprite = nullptr;
+        const std::string* text = nullptr;  // a label part's text, the skin's where it has one
     };
     std::vector<PartPose> Pose() const;
 

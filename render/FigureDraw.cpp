@@ -69,14 +69,15 @@ void DrawFigure(Painter& painter, const FigureDisplay& figure, const Rect& nodeR
                 painter.DrawSprite(authored, rect, pose.rotation, tint, partAlpha);
             }
         }
-        if (!part.text.empty()) {
+        const std::string& text = pose.text ? *pose.text : part.text;
+        if (!text.empty()) {
             const float size = (part.textSize > 0.0f ? part.textSize : part.size.y * 0.8f) *
                                std::fabs(pose.scale.y) * scale;
             if (size <= 0.0f) continue;
             const Color colour{part.textColor.r * tint.r, part.textColor.g * tint.g,
                                part.textColor.b * tint.b, 1.0f};
-            painter.DrawText(part.text, size, colour, rect, pose.rotation,
-                             partAlpha * part.textColor.a, true);
+            painter.DrawText(text, size, colour, rect, pose.rotation, partAlpha * part.textColor.a,
+                             true);
         }
     }
 }

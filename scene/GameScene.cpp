@@ -102,9 +102,9 @@ bool BuildGameScene(Scene& scene, const SceneSettings& settings, std::string* er
     UIManager& navigator = navigatorNode.AddComponent<UIManager>();
     context.navigator = &navigator;
 
-    // The quiz keeps the distractor letters until its screen is built.
-    Node& quizNode = root.AddChild("InGameController");
-    bringer.inGameController = &quizNode.AddComponent<InGameController>();
+    // One quiz board per section, in the catalogue's order (a section's boardID is its place).
+    for (const StageBaseData& section : holder.content.sections)
+        records.boardSkeletonDataAsset.push_back(context.Figure("board-" + section.dataName));
 
     // Screens, bottom to top.
     UIManager* nav = &navigator;
@@ -112,8 +112,8 @@ bool BuildGameScene(Scene& scene, const SceneSettings& settings, std::string* er
     navigator.sectionPanel = &BuildSectionPanel(context);
     navigator.allStudyPanel = &BuildAllStudyPanel(context);
     navigator.studyPanel = &BuildStudyPanel(context);
-    navigator.ingamePanel = &BuildComingSoonPanel(context, "IngamePanel", "PLAY", "PLAY", "✏️",
-                                                  [&hub] { hub.EndGame(); });
+    navigator.ingamePanel = &BuildIngamePanel(context);
+    bringer.inGameController = navigator.ingamePanel->GetComponent<InGameController>();
     navigator.bridgePanel = &BuildComingSoonPanel(context, "BridgePanel", "Correct answers",
                                                   "Correct answers", "⭐", [&hub] { hub.GoHome(); });
     navigator.ticketUsePanel = &BuildComingSoonPanel(context, "TicketUsePanel", "NEXT", "NEXT", "🔒",

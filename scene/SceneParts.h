@@ -58,6 +58,8 @@ Node& BuildArchivementPanel(SceneContext& context);
 // The number of stages of the content's largest section: the stage list and the whole-section
 // list hold enough entries for it.
 size_t LargestSectionStageCount(const GameContent& content);
+// The quiz screen with its board, cat, time bar and buttons.
+Node& BuildIngamePanel(SceneContext& context);
 // `titleKey` is looked up in the translation table; `englishTitle` is shown in English.
 Node& BuildComingSoonPanel(SceneContext& context, const std::string& name,
                            const std::string& titleKey, const std::string& englishTitle,

@@ -201,6 +201,12 @@ void UIManager::CloseStage() {
     Hide(ingamePanel);
 }
 
+void UIManager::LeaveStage() {
+    gcInstance->PlayCancelSound();
+    Hide(ingamePanel);
+    Show(studyPanel);
+}
+
 void UIManager::OpenBridgePanel() {
     Show(bridgePanel);
     dcInstance->isActiveResult = true;

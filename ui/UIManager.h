@@ -57,6 +57,8 @@ class UIManager : public Component {
     void CloseMiniGamePanel();
     void OpenStage();
     void CloseStage();
+    // Leaving a stage before its end: back to the stage's study list.
+    void LeaveStage();
     void OpenBridgePanel();
     void CloseBridgePanel();
     void OpenLobbyPanel();

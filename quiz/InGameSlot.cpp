@@ -1,0 +1,103 @@
+#include "quiz/InGameSlot.h"
+
+#include "core/GameController.h"
+#include "data/DataController.h"
+#include "platform/Node.h"
+#include "platform/Utf8.h"
+#include "platform/Widgets.h"
+#include "quiz/BoardController.h"
+#include "quiz/InGameController.h"
+#include "quiz/PawletController.h"
+
+namespace ww {
+
+void InGameSlot::SetInitSlotWord(const std::string& userWord, const std::string& anserWord,
+                                 InGameController* igc) {
+    gcInstance = GameController::instance;
+    LineBreakChecker(userWord);
+    backupAnswer = anserWord;
+    inGameController = igc;
+    HideText();
+    DisableButton();
+}
+
+void InGameSlot::SetSlotWord(const std::string& userWord, const std::string& anserWord) {
+    LineBreakChecker(userWord);
+    backupAnswer = anserWord;
+    RemoveHighlight();
+}
+
+void InGameSlot::ShowText() {
+    if (choiceTextGO) choiceTextGO->SetActive(true);
+}
+void InGameSlot::HideText() {
+    if (choiceTextGO) choiceTextGO->SetActive(false);
+}
+void InGameSlot::EnableButton() {
+    if (choiceButton) choiceButton->interactable = true;
+}
+void InGameSlot::DisableButton() {
+    if (choiceButton) choiceButton->interactable = false;
+}
+
+void InGameSlot::Highlight() {
+    InitHighLight(inGameController->highLightColor, inGameController->highLightSprite);
+}
+void InGameSlot::RemoveHighlight() {
+    InitHighLight(inGameController->nonHighlightColor, inGameController->nonHighLightSprite);
+}
+void InGameSlot::InitHighLight(Color c, const Sprite& s) {
+    if (choiceText) choiceText->color = c;
+    if (background) background->sprite = s;
+}
+
+void InGameSlot::SetHighlight() {
+    if (backupAnswer == inGameController->dcInstance->currentAnswerString) Highlight();
+}
+
+void InGameSlot::OnSelect() {
+    // Only a button the player can see and press is judged: a press that reaches a hidden or
+    // resting button (a script, a stale event) changes nothing.
+    if (!inGameController || !choiceButton || !choiceButton->interactable) return;
+    if (!choiceTextGO || !choiceTextGO->ActiveSelf()) return;
+    if (!inGameController->TakeJudgement()) return;
+    InGameController& quiz = *inGameController;
+    quiz.DisableSlotButton();
+    if (backupAnswer == quiz.dcInstance->currentAnswerString) {
+        quiz.AddAnswerCount();
+        gcInstance->PlayCatOSound();
+        gcInstance->PlayOSound();
+        quiz.boardController->ShowCircle();
+        quiz.pawletController->DoCorrectReaction();
+        quiz.MarkAnswerSprite(true);
+    } else {
+        gcInstance->PlayCatXSound();
+        gcInstance->PlayXSound();
+        quiz.boardController->ShowCross();
+        quiz.pawletController->DoWrongReaction();
+        quiz.MarkAnswerSprite(false);
+    }
+    quiz.SetSlotHighlight();
+    quiz.StopTimer();
+}
+
+void InGameSlot::LineBreakChecker(const std::string& newString) {
+    lineBreak = false;
+    firstStr.clear();
+    secondStr.clear();
+    chars = utf8::Characters(newString);
+    for (const std::string& c : chars) {
+        if (c == "|") {
+            lineBreak = true;
+        } else if (lineBreak) {
+            secondStr += c;
+        } else {
+            firstStr += c;
+        }
+    }
+    if (!choiceText) return;
+    choiceText->text = lineBreak ? firstStr + "\n" + secondStr : firstStr;
+    choiceText->language = gcInstance->lang;
+}
+
+}  // namespace ww
