@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "platform/Log.h"
+#include "platform/OggLength.h"
+#include "platform/Storage.h"
 
 namespace ww::render {
 
@@ -48,6 +50,8 @@ void SdlMixerBackend::OpenDevice() {
             deviceOpen_ = true;
         }
     }
+    // SDL keeps per-thread error text; a thread it did not make must free it itself.
+    SDL_TLSCleanup();
     opened_.store(true, std::memory_order_release);
 }
 
@@ -112,10 +116,19 @@ struct LazyChunk {
     }
     Mix_Chunk* Get() {
         if (!chunk && !failed) {
-            chunk = Mix_LoadWAV(path.c_str());
+            // Read through storage: a FIFO or a device in the clip's place never blocks.
+            std::string why;
+            const auto bytes = storage::ReadFile(path, audio::kMaxOggBytes, &why);
+            chunk = bytes
+                        ? Mix_LoadWAV_RW(
+                              SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1)
+                        : nullptr;
             if (!chunk) {
                 failed = true;
-                log::Warn("cannot load the sound " + path + ": " + Mix_GetError());
+                log::Warn("cannot load the sound " + path + ": " +
+                          (bytes         ? Mix_GetError()
+                           : why.empty() ? "no such file"
+                                         : why.c_str()));
             }
         }
         return chunk;
@@ -216,6 +229,10 @@ void SdlMixerBackend::SetVolume(int channel, float volume) {
     } else {
         Mix_Volume(channel, MixerVolume(volume));
     }
+}
+
+bool SdlMixerBackend::IsPlaying(int channel) const {
+    return IsChannel(channel) && Mix_Playing(channel) != 0;
 }
 
 std::unique_ptr<AudioBackend> OpenSdlAudio(std::string* error) {

@@ -39,6 +39,7 @@ class SdlMixerBackend : public AudioBackend {
     void Play(int channel, const AudioClip& clip, float volume, bool loop) override;
     void Stop(int channel) override;
     void SetVolume(int channel, float volume) override;
+    bool IsPlaying(int channel) const override;
 
     // Called once a frame while opening: takes the device once the thread has opened it.
     // False once that is settled; then Failure() tells whether it failed and why.
