@@ -34,15 +34,22 @@ const AudioClip* LoadClip(GameContent& content, AudioBackend& audio,
     return clip.get();
 }
 
-// A word's recording is words/<Korean form>.ogg; a form that would name a file outside the
-// words folder ("../x", "/etc/x") names none.
-const AudioClip* LoadWordClip(GameContent& content, AudioBackend& audio,
+// A word's recording is words/<Korean form>.ogg; a form with a second sense may have a
+// recording of that sense in words/<Section>/. A form that would name a file outside the words
+// folder ("../x", "/etc/x") names none.
+const AudioClip* LoadWordClip(GameContent& content, AudioBackend& audio, const std::string& section,
                               const std::string& korean) {
-    const auto path = storage::InsideFolder(content.folder / "words", korean + ".ogg");
+    const std::filesystem::path words = content.folder / "words";
+    const auto path = storage::InsideFolder(words, korean + ".ogg");
     if (!path) {
         content.problems.push_back("the word \"" + korean +
                                    "\" names no file inside the words folder; it stays silent");
         return nullptr;
+    }
+    if (!section.empty()) {
+        if (const auto own = storage::InsideFolder(words, section + "/" + korean + ".ogg")) {
+            if (const AudioClip* clip = LoadClip(content, audio, *own)) return clip;
+        }
     }
     return LoadClip(content, audio, *path);
 }
@@ -118,7 +125,7 @@ void LoadMiniGame(GameContent& content, AudioBackend& audio) {
         words += word;
         content.miniWords.push_back(word);
         content.mini.sprites.push_back(Sprite::Emoji(line.substr(tab + 1)));
-        content.mini.audioClips.push_back(LoadWordClip(content, audio, word));
+        content.mini.audioClips.push_back(LoadWordClip(content, audio, "", word));
         if (!content.mini.audioClips.back()) {
             content.problems.push_back("no recording for the mini game word " + word);
         }
@@ -159,6 +166,10 @@ std::string GameContent::Picture(const std::string& korean) const {
     return it == pictures.end() ? std::string() : it->second;
 }
 
+std::string GameContent::Picture(const std::string& section, const std::string& korean) const {
+    return FindWordPicture(&pictures, section, korean);
+}
+
 bool LoadContent(const std::filesystem::path& folder, AudioBackend& audio, GameContent& content,
                  std::string* error) {
     content.folder = folder;
@@ -187,8 +198,8 @@ bool LoadContent(const std::filesystem::path& folder, AudioBackend& audio, GameC
         ReportSectionText(content, file, *text);
         for (const std::string& line : section_text::Lines(*text)) {
             const std::string korean = section_text::KoreanForm(line);
-            const AudioClip* clip = korean.empty() ? nullptr : LoadWordClip(content, audio, korean);
-            section.audioClips.push_back(clip);
+            section.audioClips.push_back(
+                korean.empty() ? nullptr : LoadWordClip(content, audio, section.dataName, korean));
         }
         content.sections.push_back(std::move(section));
         content.sectionFiles.push_back(file);
