@@ -38,6 +38,10 @@ constexpr size_t kMinSections = 18;
 constexpr size_t kMinWords = 300;
 constexpr size_t kMinSectionLines = 3 * kWordsPerStage;
 constexpr size_t kMaxSectionLines = 6 * kWordsPerStage;
+// The longest field a label shows whole: a word (the Korean form, its romanization, a mini game
+// word) and a translation.
+constexpr size_t kMaxWordChars = 64;
+constexpr size_t kMaxTranslationChars = 200;
 constexpr size_t kLetterButtons = 12;
 constexpr size_t kMinDistractors = 80;
 constexpr size_t kMinMiniItems = 100;
@@ -141,6 +145,7 @@ struct WordUse {
     std::string korean;
     std::string file;
     size_t line = 0;
+    std::string section;  // empty for the mini game
 };
 
 struct Catalogue {
@@ -193,6 +198,14 @@ void CheckWordFields(const std::vector<std::string>& fields, const std::string& 
             report.Add(file, number,
                        name + " " + Quoted(field) + " has a leading or trailing space");
         }
+        // No label holds more: the game would cut it with an ellipsis.
+        const size_t bound = f < kFirstTranslationField ? kMaxWordChars : kMaxTranslationChars;
+        if (chars->size() > bound) {
+            report.Add(file, number,
+                       name + " has " + std::to_string(chars->size()) + " characters; at most " +
+                           std::to_string(bound) + " fit where it is shown");
+            continue;
+        }
         if (f == 0) {
             if (chars->size() > kLetterButtons) {
                 report.Add(file, number,
@@ -233,8 +246,9 @@ void CheckWordFields(const std::vector<std::string>& fields, const std::string& 
 }
 
 // The words of one stage must tell apart by form, picture and every translation.
-void CheckStage(const GameContent& content, const std::vector<std::string>& lines, size_t stage,
-                const std::string& file, Report& report) {
+void CheckStage(const GameContent& content, const std::string& section,
+                const std::vector<std::string>& lines, size_t stage, const std::string& file,
+                Report& report) {
     WordData words[kWordsPerStage];
     for (size_t k = 0; k < kWordsPerStage; ++k)
         section_text::FillWord(words[k], lines[stage * kWordsPerStage + k]);
@@ -249,8 +263,8 @@ void CheckStage(const GameContent& content, const std::vector<std::string>& line
                            "shares its Korean form " + Quoted(words[k].korWord) + withOther);
                 continue;
             }
-            const std::string picture = content.Picture(words[k].korWord);
-            if (!picture.empty() && picture == content.Picture(words[m].korWord)) {
+            const std::string picture = content.Picture(section, words[k].korWord);
+            if (!picture.empty() && picture == content.Picture(section, words[m].korWord)) {
                 report.Add(
                     file, number,
                     "shares its picture " + picture + withOther + " (" + words[m].korWord + ")");
@@ -289,7 +303,7 @@ void CheckSections(const fs::path& assets, const GameContent& content, Catalogue
                        " sections; the game needs at least " + std::to_string(kMinSections));
     }
     std::map<std::string, std::string> fileOfName;
-    std::map<std::string, WordUse> firstUse;
+    std::map<std::string, std::vector<WordUse>> uses;
     for (size_t i = 0; i < content.sections.size(); ++i) {
         const StageBaseData& section = content.sections[i];
         const std::string file = "sections/" + content.sectionFiles[i].filename().string();
@@ -361,14 +375,26 @@ void CheckSections(const fs::path& assets, const GameContent& content, Catalogue
             CheckWordFields(fields, file, lineNumber, report);
             const std::string& korean = fields.front();
             if (korean.empty()) continue;
-            WordUse use{korean, file, lineNumber};
-            if (auto [it, fresh] = firstUse.emplace(korean, use); !fresh) {
-                report.Add(
-                    file, lineNumber,
-                    "the Korean form " + Quoted(korean) + " is already used at " + it->second.file +
-                        ":" + std::to_string(it->second.line) +
-                        "; pictures and recordings are kept by form, so the two words share them");
+            WordUse use{korean, file, lineNumber, name};
+            // A form may stand again only in another section, as another sense with a picture
+            // of its own (pictures.tsv keys it "Section/form").
+            for (const WordUse& earlier : uses[korean]) {
+                if (earlier.section == name) {
+                    report.Add(file, lineNumber,
+                               "the Korean form " + Quoted(korean) + " is already used at " +
+                                   earlier.file + ":" + std::to_string(earlier.line) +
+                                   " of the same section");
+                } else if (content.Picture(name, korean) ==
+                           content.Picture(earlier.section, korean)) {
+                    report.Add(file, lineNumber,
+                               "the Korean form " + Quoted(korean) + " is also used at " +
+                                   earlier.file + ":" + std::to_string(earlier.line) +
+                                   " with the same picture; give this sense its own picture "
+                                   "in pictures.tsv as " +
+                                   Quoted(name + "/" + korean));
+                }
             }
+            uses[korean].push_back(use);
             catalogue.words.push_back(use);
             // The game's loader gives line j the recording words/<form>.ogg when it exists.
             if (j >= section.audioClips.size() || !section.audioClips[j]) {
@@ -379,7 +405,7 @@ void CheckSections(const fs::path& assets, const GameContent& content, Catalogue
         summary.stages += stages;
         summary.words += stages * kWordsPerStage;
         if (!name.empty()) CheckSaveKeys(name, stages, file, report);
-        for (size_t s = 0; s < stages; ++s) CheckStage(content, lines, s, file, report);
+        for (size_t s = 0; s < stages; ++s) CheckStage(content, name, lines, s, file, report);
     }
     if (summary.words < kMinWords) {
         report.Add("sections", 0,
@@ -433,7 +459,7 @@ void CheckPictures(const fs::path& assets, const GameContent& content, const Cat
     }
     for (const auto* list : {&catalogue.words, &catalogue.miniWords}) {
         for (const WordUse& word : *list) {
-            if (content.Picture(word.korean).empty()) {
+            if (content.Picture(word.section, word.korean).empty()) {
                 report.Add(word.file, word.line,
                            "no picture for " + Quoted(word.korean) + " in pictures.tsv");
             }
@@ -690,6 +716,11 @@ void CheckMiniGame(const fs::path& assets, const GameContent& content, Catalogue
         const std::string word = line.substr(0, tab);
         const std::string emoji = line.substr(tab + 1);
         if (word.empty()) report.Add(file, number, "the word is empty");
+        if (const auto chars = utf8::DecodeValid(word); chars && chars->size() > kMaxWordChars) {
+            report.Add(file, number,
+                       "the word has " + std::to_string(chars->size()) + " characters; at most " +
+                           std::to_string(kMaxWordChars) + " fit where it is shown");
+        }
         if (word.find(',') != std::string::npos) {
             report.Add(
                 file, number,
@@ -715,7 +746,7 @@ void CheckMiniGame(const fs::path& assets, const GameContent& content, Catalogue
                 report.Add(file, number, "no recording words/" + word + ".ogg");
             }
             words.insert(word);
-            catalogue.miniWords.push_back({word, file, number});
+            catalogue.miniWords.push_back({word, file, number, ""});
         }
         if (!emoji.empty()) catalogue.miniPictures.push_back(emoji);
         ++item;
@@ -1032,7 +1063,8 @@ std::vector<std::string> CheckContent(const fs::path& assets, ContentSummary* su
 
     std::set<std::string> pictures(catalogue.miniPictures.begin(), catalogue.miniPictures.end());
     for (const WordUse& word : catalogue.words) {
-        if (const std::string picture = content.Picture(word.korean); !picture.empty())
+        if (const std::string picture = content.Picture(word.section, word.korean);
+            !picture.empty())
             pictures.insert(picture);
     }
     local.pictures = pictures.size();

@@ -205,6 +205,16 @@ TEST(ContentCheck, CleanContentPassesAndIsCounted) {
     EXPECT_GT(summary.bytes, 0u);
 }
 
+// A form with a second sense stands in another section when that sense has its own picture.
+TEST(ContentCheck, AFormMayStandInTwoSectionsWithAPictureForEachSense) {
+    test::TempFolders folders;
+    Content content;
+    content.sections[1].lines[0] = Content::Form(3) + content.sections[1].lines[0].substr(6);
+    content.pictures["TopicB/" + Content::Form(3)] = "🐸";
+    const auto problems = content.Check(folders);
+    EXPECT_TRUE(problems.empty()) << Listed(problems);
+}
+
 struct Case {
     const char* what;
     std::function<void(Content&)> change;
@@ -279,6 +289,18 @@ std::vector<Case> Cases() {
          "sections/03-TopicC.txt:1", "the romanization field is empty"},
         {"trailing space", [](Content& c) { c.sections[0].lines[3] += " "; },
          "sections/01-TopicA.txt:4", "leading or trailing space"},
+        {"translation over 200 characters",
+         [](Content& c) { c.sections[0].lines[2] += std::string(201, 'x'); },
+         "sections/01-TopicA.txt:3", "characters; at most 200 fit where it is shown"},
+        {"romanization over 64 characters",
+         [](Content& c) {
+             std::string& line = c.sections[0].lines[5];
+             line.insert(line.find(',') + 1, std::string(65, 'a'));
+         },
+         "sections/01-TopicA.txt:6", "the romanization field has"},
+        {"mini game word over 64 characters",
+         [](Content& c) { c.minigame[3] = std::string(65, 'w') + "\t🐶"; }, "minigame.txt:4",
+         "the word has 65 characters; at most 64"},
         {"thirteen characters",
          [](Content& c) {
              std::string form;
@@ -329,7 +351,12 @@ std::vector<Case> Cases() {
          [](Content& c) {
              c.sections[1].lines[0] = Content::Form(3) + c.sections[1].lines[0].substr(6);
          },
-         "sections/02-TopicB.txt:1", "already used at sections/01-TopicA.txt:4"},
+         "sections/02-TopicB.txt:1", "also used at sections/01-TopicA.txt:4 with the same picture"},
+        {"form used twice in one section",
+         [](Content& c) {
+             c.sections[0].lines[8] = Content::Form(3) + c.sections[0].lines[8].substr(6);
+         },
+         "sections/01-TopicA.txt:9", "already used at sections/01-TopicA.txt:4 of the same"},
         // Pictures and recordings.
         {"no picture", [](Content& c) { c.pictures.erase(Content::Form(25)); },
          "sections/02-TopicB.txt:6", "no picture"},
