@@ -57,7 +57,7 @@ class LobbyPanelUI : public PanelUI {
     void ToggleMode();
     void EffectiveGoldFish(float newStartScale);
     void GetPromotionReward();
-    // Page Up and Page Down turn the pages, 1 to 3 open a page by its number.
+    // Page Up and Page Down turn the pages, a number key opens the page of that number.
     bool TakeKey(const std::string& key) override;
 
   protected:

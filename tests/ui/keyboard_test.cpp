@@ -167,12 +167,14 @@ TEST_F(Keyboard, EscapeGoesBackFromEveryScreen) {
 TEST_F(Keyboard, PageKeysAndOneToThreeTurnTheLobbyPages) {
     auto game = Launch();
     auto* lobby = game->At("Canvas/LobbyPanel").GetComponent<LobbyPanelUI>();
-    ASSERT_EQ(lobby->pageButtons.size(), 3u);
+    const int last = static_cast<int>(lobby->pageButtons.size()) - 1;
+    ASSERT_GE(last, 2);
+    const std::string lastKey = std::to_string(last + 1);
     struct Step {
-        const char* key;
+        std::string key;
         int page;
-    } steps[] = {{"PageDown", 1}, {"PageDown", 2}, {"PageDown", 2}, {"PageUp", 1},
-                 {"Keypad 1", 0}, {"PageUp", 0},   {"3", 2},        {"9", 2}};
+    } steps[] = {{"PageDown", 1}, {"PageUp", 0},   {"PageUp", 0},      {"3", 2},
+                 {"Keypad 1", 0}, {lastKey, last}, {"PageDown", last}, {"9", last}};
     for (const Step& step : steps) {
         Keys({step.key});
         EXPECT_EQ(lobby->panelNumber, step.page) << step.key;
