@@ -65,6 +65,9 @@ struct Content {
     std::vector<std::string> minigame;
     std::vector<std::string> skins;
     std::string cat;
+    // One quiz board per section (by file number) and the quiz cat.
+    std::map<std::string, std::string> boards;
+    std::string pawlet;
     std::vector<std::string> sounds;
     std::vector<std::string> recordings;            // Korean forms with a file in words/
     std::map<std::string, std::string> extraFiles;  // path below the root -> text
@@ -110,6 +113,47 @@ struct Content {
         // One file for each of the hub's sounds, one of each group.
         for (const HubSound& sound : kHubSounds)
             sounds.push_back(std::string(sound.file) + (sound.group ? "1" : ""));
+        for (int s = 0; s < 18; ++s) {
+            std::vector<std::string> forms;
+            for (int l = 0; l < 20; ++l) forms.push_back(Form(s * 20 + l));
+            boards[sections[static_cast<size_t>(s)].file.substr(0, 2)] =
+                Board(std::string("Topic") + static_cast<char>('A' + s), forms);
+        }
+        pawlet = QuizCat(8);
+    }
+
+    // A board as the quiz needs it: its 22 animations, each opening ending on Start_Complete
+    // and each closing on End_Complete, one skin per form.
+    static std::string Board(const std::string& section, const std::vector<std::string>& forms) {
+        std::vector<std::string> animations;
+        for (const char* suffix : {"", "_H"}) {
+            for (const char* name : {"Idle_Empty", "Idle_Empty_P", "Med_P"})
+                animations.push_back(Animation(std::string(name) + suffix, ""));
+            for (const char* name : {"Start", "Start_P"})
+                animations.push_back(Animation(std::string(name) + suffix, "Start_Complete"));
+            for (const char* name :
+                 {"End_O", "End_X", "End_TimeOver", "End_O_P", "End_X_P", "End_TimeOver_P"})
+                animations.push_back(Animation(std::string(name) + suffix, "End_Complete"));
+        }
+        std::vector<std::string> skins;
+        for (const std::string& form : forms) skins.push_back("{\"name\": \"" + form + "\"}");
+        return "{\"name\": \"board-" + section +
+               "\", \"events\": [\"Start_Complete\", \"End_Complete\"], \"skins\": [" +
+               Join(skins, ", ") + "], \"animations\": [\n" + Join(animations, ",\n") + "]}";
+    }
+    static std::string Animation(const std::string& name, const std::string& event) {
+        return "{\"name\": \"" + name + "\", \"duration\": 1, \"events\": [" +
+               (event.empty() ? "" : "{\"name\": \"" + event + "\", \"time\": 1}") + "]}";
+    }
+    static std::string QuizCat(int skinCount) {
+        std::vector<std::string> skins;
+        for (int k = 0; k < skinCount; ++k)
+            skins.push_back("{\"name\": \"" + std::to_string(k) + "\"}");
+        return "{\"name\": \"pawlet\", \"events\": [\"Action_End\", \"Action_Sound\", "
+               "\"Correct_Sound\", \"Wrong_Sound\"], \"skins\": [" +
+               Join(skins, ", ") + "], \"animations\": [" + Animation("Action", "Action_End") +
+               ", " + Animation("Correct", "Correct_Sound") + ", " +
+               Animation("Wrong", "Wrong_Sound") + ", " + Animation("Idle", "") + "]}";
     }
 
     // Writes the folder as <temp>/game/assets and checks it.
@@ -135,6 +179,9 @@ struct Content {
         write(assets / "minigame.txt", Join(minigame) + "\n");
         write(assets / "skins.json", "[\n  " + Join(skins, ",\n  ") + "\n]\n");
         if (!cat.empty()) write(assets / "figures" / "cat.json", cat);
+        for (const auto& [number, board] : boards)
+            write(assets / "figures" / ("board-" + number + ".json"), board);
+        if (!pawlet.empty()) write(assets / "figures" / "pawlet.json", pawlet);
         const std::string ogg = OneSecondOfOgg();
         for (const std::string& sound : sounds) write(assets / "sounds" / (sound + ".ogg"), ogg);
         for (const std::string& korean : recordings)
@@ -331,7 +378,7 @@ std::vector<Case> Cases() {
          [](Content& c) {
              c.distractors = {Syllable(0), Syllable(30), Syllable(200), Syllable(201)};
          },
-         "sections/01-TopicA.txt:1", "only 2 letters that are not letters of"},
+         "sections/01-TopicA.txt:1", "only 2 letters that are neither letters of"},
         // Mini game.
         {"too few items", [](Content& c) { c.minigame.resize(99); }, "minigame.txt",
          "only 99 items"},
@@ -382,6 +429,53 @@ std::vector<Case> Cases() {
         {"cat without a skin",
          [](Content& c) { c.cat = "{\"name\": \"cat\", \"skins\": [{\"name\": \"0\"}]}"; },
          "figures/cat.json", "has no skin \"1\", \"2\""},
+        {"section without a quiz board", [](Content& c) { c.boards.erase("03"); },
+         "sections/03-TopicC.txt", "has no quiz board"},
+        {"board without a skin for a word",
+         [](Content& c) {
+             std::string& board = c.boards["01"];
+             const std::string skin = "{\"name\": \"" + Content::Form(2) + "\"}, ";
+             board.erase(board.find(skin), skin.size());
+         },
+         "sections/01-TopicA.txt:3", "has no skin"},
+        {"board opening without its event",
+         [](Content& c) {
+             std::string& board = c.boards["02"];
+             const std::string opening = "\"Start_P_H\", \"duration\": 1, \"events\": [";
+             const size_t at = board.find(opening) + opening.size();
+             board.erase(at, board.find(']', at) - at);
+         },
+         "figures/board-02.json", "\"Start_P_H\" does not raise \"Start_Complete\""},
+        {"board closing raising its event early",
+         [](Content& c) {
+             std::string& board = c.boards["02"];
+             const std::string closing =
+                 "\"End_X\", \"duration\": 1, \"events\": [{\"name\": "
+                 "\"End_Complete\", \"time\": 1";
+             board.replace(board.find(closing), closing.size(),
+                           closing.substr(0, closing.size() - 1) + "0.5");
+         },
+         "figures/board-02.json", "\"End_X\" does not raise \"End_Complete\" at its end"},
+        {"idle raising an event",
+         [](Content& c) {
+             std::string& board = c.boards["04"];
+             const std::string idle = "\"Idle_Empty\", \"duration\": 1, \"events\": [";
+             board.insert(board.find(idle) + idle.size(),
+                          "{\"name\": \"End_Complete\", \"time\": 0.5}");
+         },
+         "figures/board-04.json", "\"Idle_Empty\" raises"},
+        {"quiz cat missing", [](Content& c) { c.pawlet.clear(); }, "figures/pawlet.json",
+         "missing"},
+        {"quiz cat without a skin", [](Content& c) { c.pawlet = Content::QuizCat(7); },
+         "figures/pawlet.json", "has no skin \"7\""},
+        {"distractors that only sound different",
+         [](Content& c) {
+             // 개 and a second letter need ten distractors; 게 sounds like 개.
+             c.sections[0].lines[0] = "개" + Content::Word(0).substr(Syllable(0).size());
+             c.distractors.resize(9);
+             c.distractors.push_back("게");
+         },
+         "sections/01-TopicA.txt:1", "nor sound like one"},
         {"figure not JSON",
          [](Content& c) {
              c.extraFiles["assets/figures/board.json"] =
