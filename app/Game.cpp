@@ -40,9 +40,33 @@ class StartupClock {
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
-std::filesystem::path FindAssets(const Options& options) {
+bool IsContentFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    return std::filesystem::is_directory(folder / "sections", ec);
+}
+
+// The content: --assets; else beside the program (a portable folder), in the install prefix
+// (bin/../share/whiskerwords/assets), or in the source tree above a build folder.
+std::filesystem::path FindAssets(const Options& options, std::string* looked) {
     if (!options.assets.empty()) return options.assets;
-    return WW_SOURCE_ASSETS;
+    std::error_code ec;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    const std::filesystem::path dir = program.parent_path();
+    std::vector<std::filesystem::path> candidates = {
+        dir / "assets", dir.parent_path() / "share" / "whiskerwords" / "assets"};
+    for (std::filesystem::path up = dir; !up.empty() && up != up.root_path();
+         up = up.parent_path()) {
+        if (std::filesystem::exists(up / "CMakeLists.txt", ec)) {
+            candidates.push_back(up / "assets");
+            break;
+        }
+    }
+    for (const auto& candidate : candidates) {
+        if (IsContentFolder(candidate)) return candidate;
+        *looked += (looked->empty() ? "" : ", ") + candidate.string();
+    }
+    return {};
 }
 
 class DisplayHost : public DriverHost {
@@ -107,7 +131,16 @@ int RunGame(const Options& options) {
 
     const Settings settings = LoadSettings(options);
     SceneSettings sceneSettings;
-    sceneSettings.assets = FindAssets(options);
+    std::string looked;
+    sceneSettings.assets = FindAssets(options, &looked);
+    if (sceneSettings.assets.empty()) {
+        std::fprintf(stderr,
+                     "whiskerwords: cannot find the game's content (looked in %s); "
+                     "name its folder with --assets DIR\n",
+                     looked.c_str());
+        return 1;
+    }
+    display->SetIcon(sceneSettings.assets / "images" / "window-icon.png");
     sceneSettings.storeUrl = settings.storeUrl;
     sceneSettings.clockUrl = settings.clockUrl;
 

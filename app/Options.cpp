@@ -32,7 +32,10 @@ std::string UsageText() {
            "  --script FILE      play the commands of FILE (see README: the driver)\n"
            "  --store-url URL    the store page opened by the review prompt\n"
            "  --clock-url URL    the web clock of the daily reward (empty: no reward)\n"
-           "  --help             show this text\n";
+           "  --version          show the version\n"
+           "  --help             show this text\n"
+           "\n"
+           "Every option with a value can also be written --option=value.\n";
 }
 
 bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string* error) {
@@ -40,7 +43,23 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
         if (error) *error = why;
         return false;
     };
-    for (size_t i = 0; i < args.size(); ++i) {
+    // "--flag=value" is "--flag value".
+    std::vector<std::string> split;
+    for (const std::string& arg : args) {
+        const size_t equals = arg.find('=');
+        if (arg.rfind("--", 0) == 0 && equals != std::string::npos) {
+            split.push_back(arg.substr(0, equals));
+            split.push_back(arg.substr(equals + 1));
+            if (split[split.size() - 2] == "--help" || split[split.size() - 2] == "--version" ||
+                split[split.size() - 2] == "--headless") {
+                return fail(split[split.size() - 2] + " takes no value");
+            }
+        } else {
+            split.push_back(arg);
+        }
+    }
+    for (size_t i = 0; i < split.size(); ++i) {
+        const std::vector<std::string>& args = split;
         const std::string& arg = args[i];
         auto value = [&](std::string& out) {
             if (i + 1 >= args.size()) return false;
@@ -50,6 +69,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
         std::string text;
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--data-dir" || arg == "--config-dir" || arg == "--assets" ||

@@ -22,6 +22,7 @@ struct Options {
     bool storeUrlGiven = false;
     bool clockUrlGiven = false;
     bool help = false;
+    bool version = false;
 };
 
 // Reads the command line; false with `error` set when a flag is unknown or lacks its value.

@@ -17,5 +17,9 @@ int main(int argc, char** argv) {
         std::fputs(ww::UsageText().c_str(), stdout);
         return 0;
     }
+    if (options.version) {
+        std::printf("whiskerwords %s\n", WW_VERSION);
+        return 0;
+    }
     return ww::RunGame(options);
 }

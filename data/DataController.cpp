@@ -88,9 +88,12 @@ void DataController::InitLanguage() {
     const auto stored = SaveSystem::LoadInt("Language");
     // Any other number is kept as saved: every lookup treats one outside 1..9 as no language.
     if (!stored || stored->x0fj3c2 == 0) {
-        SaveSystem::SaveInt("Language", LanguageNumberForCode(locale::DeviceLanguageCode()));
+        // Chosen in memory as well: where the save fails, the game still speaks the language.
+        language = LanguageNumberForCode(locale::DeviceLanguageCode());
+        SaveSystem::SaveInt("Language", language);
+        return;
     }
-    language = LoadIntOr("Language", 0);
+    language = stored->x0fj3c2;
 }
 
 void DataController::Start() {

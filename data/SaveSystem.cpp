@@ -20,6 +20,7 @@ void Write(const std::string& nameKey, const records::Bytes& bytes) {
     std::string error;
     if (!storage::WriteFileAtomic(path, bytes, &error)) {
         log::Warn("could not save \"" + nameKey + "\" (" + error + "); the previous value is kept");
+        SaveSystem::SaveFailed().Fire();
     }
 }
 
@@ -36,6 +37,11 @@ std::filesystem::path SaveSystem::PathOf(const std::string& nameKey) {
     // The Base64 name may hold '/': such a path points into a folder that does not exist,
     // so its save fails with a message and its load finds nothing.
     return storage::DataFolder().string() + "/" + storage::Base64Encode(nameKey);
+}
+
+HandlerList<>& SaveSystem::SaveFailed() {
+    static HandlerList<> failed;
+    return failed;
 }
 
 std::uint64_t SaveSystem::LoadCount() {

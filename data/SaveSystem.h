@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/Subscription.h"
+
 namespace ww {
 
 // The int record of the save files; its class and member names are part of the file format.
@@ -38,6 +40,8 @@ class SaveSystem {
     static std::optional<F9XJ> LoadBool(const std::string& nameKey);
 
     static std::filesystem::path PathOf(const std::string& nameKey);
+    // Fired after a save failed (the old value is kept).
+    static HandlerList<>& SaveFailed();
     // Counts files opened by loads, for the benchmarks.
     static std::uint64_t LoadCount();
 };

@@ -161,6 +161,16 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uin
     return true;
 }
 
+bool CanWriteFolder(const std::filesystem::path& folder, std::string* why) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const std::filesystem::path probe = folder / ".write-probe";
+    const std::uint8_t byte = 0;
+    if (!WriteFileAtomic(probe, std::span<const std::uint8_t>(&byte, 1), why)) return false;
+    std::filesystem::remove(probe, ec);
+    return true;
+}
+
 std::optional<Bytes> ReadFile(const std::filesystem::path& path, size_t maxBytes,
                               std::string* why) {
     auto refuse = [&](const std::string& reason) -> std::optional<Bytes> {

@@ -30,6 +30,9 @@ std::filesystem::path DefaultConfigFolder();
 // old file is untouched and `error` says why.
 bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                      std::string* error = nullptr);
+// True when files can be saved in the folder (it is made if missing): a small file is written
+// and removed there. `why` says what failed.
+bool CanWriteFolder(const std::filesystem::path& folder, std::string* why = nullptr);
 // The whole file, or nothing when it is missing, not a regular file (a FIFO or a device never
 // blocks the call), unreadable, or larger than `maxBytes`. Anything but a missing file is said
 // in one log line naming the file; `why` gets the reason (empty for a missing file). The file is

@@ -102,6 +102,17 @@ std::unique_ptr<Display> Display::OpenWindow(RendererChoice choice, std::string*
         return nullptr;
     }
     display->videoStarted_ = true;
+    // SDL falls back to drivers that show nothing when there is no display; a window nobody sees
+    // would run for ever. Those drivers serve only when asked for by name (tests do).
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") &&
+        !(asked && driver == asked)) {
+        SetError(error, "no display to open the window on (SDL found only its \"" + driver +
+                            "\" driver); start the game from a desktop session, or play a "
+                            "script without a window with --headless");
+        return nullptr;
+    }
     StartImageLoaders();
     // Asking OpenGL costs a driver load, so only where there is a GPU to find.
     const bool tryGpu =
@@ -402,6 +413,17 @@ void Display::WaitForEvent(double seconds) {
 
 void Display::Tap(Scene& scene, Vec2 canvasPoint) {
     PointerInput::Tap(scene.Root(), canvasPoint);
+}
+
+void Display::SetIcon(const std::filesystem::path& png) {
+    if (!window_) return;
+    SDL_Surface* icon = IMG_Load(png.c_str());
+    if (!icon) {
+        log::Warn("no window icon: " + png.string() + " (" + IMG_GetError() + ")");
+        return;
+    }
+    SDL_SetWindowIcon(window_.get(), icon);
+    SDL_FreeSurface(icon);
 }
 
 }  // namespace ww::render

@@ -59,6 +59,8 @@ class Display {
     bool PumpEvents(Scene& scene);
     // Sleeps until an event waits (it stays for PumpEvents) or `seconds` have passed.
     void WaitForEvent(double seconds);
+    // The window's icon from a PNG (nothing offscreen); a missing file is logged and ignored.
+    void SetIcon(const std::filesystem::path& png);
     // The hit test and press of a click at a canvas point (the driver's "tap X Y").
     void Tap(Scene& scene, Vec2 canvasPoint);
 

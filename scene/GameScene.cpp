@@ -127,6 +127,7 @@ bool BuildGameScene(Scene& scene, const SceneSettings& settings, std::string* er
     navigator.housePanel = &BuildHousePanel(context);
     navigator.archivementPanel = &BuildArchivementPanel(context);
     BuildStartPanel(context);
+    BuildSaveNotice(context);
     BuildFadePanel(context);
     return true;
 }

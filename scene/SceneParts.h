@@ -44,6 +44,8 @@ Node& AddScreen(SceneContext& context, const std::string& name);
 // Builders of the screens, each adding its panel under the canvas.
 Node& BuildStartPanel(SceneContext& context);
 Node& BuildFadePanel(SceneContext& context);
+// The banner that says, once, that progress cannot be saved and where.
+Node& BuildSaveNotice(SceneContext& context);
 // The lobby, the stage list over it, and the two study lists (the whole section, one stage).
 Node& BuildLobbyPanel(SceneContext& context);
 Node& BuildSectionPanel(SceneContext& context);

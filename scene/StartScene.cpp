@@ -8,6 +8,7 @@
 #include "scene/Builder.h"
 #include "scene/SceneParts.h"
 #include "ui/ComingSoonPanelUI.h"
+#include "ui/SaveNoticeUI.h"
 #include "ui/UIManager.h"
 
 namespace ww {
@@ -65,6 +66,15 @@ Node& BuildStartPanel(SceneContext& context) {
     navigator->noticeText = &noticeLabel;
     navigator->intoLobbyButton = &enterButton;
     return panel;
+}
+
+Node& BuildSaveNotice(SceneContext& context) {
+    Node& banner = AddBox(*context.canvas, "SaveNotice", 500, 1480, 940, 180);
+    AddPicture(banner, RoundBox("save-notice", palette::kCoralDark, Shade(palette::kCoralDark, 0.85f),
+                                36));
+    SaveNoticeUI& notice = banner.AddComponent<SaveNoticeUI>();
+    notice.noticeText = &AddText(banner, "Text", "", 34, palette::kWhite, 470, 90, 880, 160, true);
+    return banner;
 }
 
 Node& BuildFadePanel(SceneContext& context) {
