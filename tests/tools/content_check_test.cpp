@@ -65,9 +65,7 @@ struct Content {
     std::vector<std::string> minigame;
     std::vector<std::string> skins;
     std::string cat;
-    // One quiz board per section (by file number) and the quiz cat.
-    std::map<std::string, std::string> boards;
-    std::string pawlet;
+    std::map<std::string, std::string> figures;  // file in figures/ -> text
     std::vector<std::string> sounds;
     std::vector<std::string> recordings;            // Korean forms with a file in words/
     std::map<std::string, std::string> extraFiles;  // path below the root -> text
@@ -110,16 +108,35 @@ struct Content {
         std::vector<std::string> catSkins;
         for (int k = 0; k < 8; ++k) catSkins.push_back("{\"name\": \"" + std::to_string(k) + "\"}");
         cat = "{\"name\": \"cat\", \"skins\": [" + Join(catSkins, ", ") + "]}";
+        // The other figures with every animation and event the game waits for.
+        for (const FigureNeeds& needs : NeededFigures()) {
+            std::string file = needs.file;
+            std::vector<std::string> events, animations;
+            for (const auto& [name, raised] : needs.animations) {
+                std::vector<std::string> at;
+                for (const char* event : raised) {
+                    events.push_back("\"" + std::string(event) + "\"");
+                    at.push_back("{\"name\": \"" + std::string(event) + "\", \"time\": 0.5}");
+                }
+                animations.push_back("{\"name\": \"" + std::string(name) +
+                                     "\", \"duration\": 1, \"events\": [" + Join(at, ", ") + "]}");
+            }
+            std::sort(events.begin(), events.end());
+            events.erase(std::unique(events.begin(), events.end()), events.end());
+            figures[file] =
+                "{\"name\": \"" + file.substr(0, file.size() - 5) + "\", \"events\": [" +
+                Join(events, ", ") + "], \"animations\": [" + Join(animations, ", ") + "]" +
+                (needs.catSkins ? ", \"skins\": [" + Join(catSkins, ", ") + "]" : "") + "}";
+        }
         // One file for each of the hub's sounds, one of each group.
         for (const HubSound& sound : kHubSounds)
             sounds.push_back(std::string(sound.file) + (sound.group ? "1" : ""));
         for (int s = 0; s < 18; ++s) {
             std::vector<std::string> forms;
             for (int l = 0; l < 20; ++l) forms.push_back(Form(s * 20 + l));
-            boards[sections[static_cast<size_t>(s)].file.substr(0, 2)] =
+            figures["board-" + sections[static_cast<size_t>(s)].file.substr(0, 2) + ".json"] =
                 Board(std::string("Topic") + static_cast<char>('A' + s), forms);
         }
-        pawlet = QuizCat(8);
     }
 
     // A board as the quiz needs it: its 22 animations, each opening ending on Start_Complete
@@ -145,16 +162,6 @@ struct Content {
         return "{\"name\": \"" + name + "\", \"duration\": 1, \"events\": [" +
                (event.empty() ? "" : "{\"name\": \"" + event + "\", \"time\": 1}") + "]}";
     }
-    static std::string QuizCat(int skinCount) {
-        std::vector<std::string> skins;
-        for (int k = 0; k < skinCount; ++k)
-            skins.push_back("{\"name\": \"" + std::to_string(k) + "\"}");
-        return "{\"name\": \"pawlet\", \"events\": [\"Action_End\", \"Action_Sound\", "
-               "\"Correct_Sound\", \"Wrong_Sound\"], \"skins\": [" +
-               Join(skins, ", ") + "], \"animations\": [" + Animation("Action", "Action_End") +
-               ", " + Animation("Correct", "Correct_Sound") + ", " +
-               Animation("Wrong", "Wrong_Sound") + ", " + Animation("Idle", "") + "]}";
-    }
 
     // Writes the folder as <temp>/game/assets and checks it.
     std::vector<std::string> Check(const test::TempFolders& folders,
@@ -179,9 +186,7 @@ struct Content {
         write(assets / "minigame.txt", Join(minigame) + "\n");
         write(assets / "skins.json", "[\n  " + Join(skins, ",\n  ") + "\n]\n");
         if (!cat.empty()) write(assets / "figures" / "cat.json", cat);
-        for (const auto& [number, board] : boards)
-            write(assets / "figures" / ("board-" + number + ".json"), board);
-        if (!pawlet.empty()) write(assets / "figures" / "pawlet.json", pawlet);
+        for (const auto& [file, text] : figures) write(assets / "figures" / file, text);
         const std::string ogg = OneSecondOfOgg();
         for (const std::string& sound : sounds) write(assets / "sounds" / (sound + ".ogg"), ogg);
         for (const std::string& korean : recordings)
@@ -429,18 +434,18 @@ std::vector<Case> Cases() {
         {"cat without a skin",
          [](Content& c) { c.cat = "{\"name\": \"cat\", \"skins\": [{\"name\": \"0\"}]}"; },
          "figures/cat.json", "has no skin \"1\", \"2\""},
-        {"section without a quiz board", [](Content& c) { c.boards.erase("03"); },
+        {"section without a quiz board", [](Content& c) { c.figures.erase("board-03.json"); },
          "sections/03-TopicC.txt", "has no quiz board"},
         {"board without a skin for a word",
          [](Content& c) {
-             std::string& board = c.boards["01"];
+             std::string& board = c.figures["board-01.json"];
              const std::string skin = "{\"name\": \"" + Content::Form(2) + "\"}, ";
              board.erase(board.find(skin), skin.size());
          },
          "sections/01-TopicA.txt:3", "has no skin"},
         {"board opening without its event",
          [](Content& c) {
-             std::string& board = c.boards["02"];
+             std::string& board = c.figures["board-02.json"];
              const std::string opening = "\"Start_P_H\", \"duration\": 1, \"events\": [";
              const size_t at = board.find(opening) + opening.size();
              board.erase(at, board.find(']', at) - at);
@@ -448,7 +453,7 @@ std::vector<Case> Cases() {
          "figures/board-02.json", "\"Start_P_H\" does not raise \"Start_Complete\""},
         {"board closing raising its event early",
          [](Content& c) {
-             std::string& board = c.boards["02"];
+             std::string& board = c.figures["board-02.json"];
              const std::string closing =
                  "\"End_X\", \"duration\": 1, \"events\": [{\"name\": "
                  "\"End_Complete\", \"time\": 1";
@@ -458,16 +463,20 @@ std::vector<Case> Cases() {
          "figures/board-02.json", "\"End_X\" does not raise \"End_Complete\" at its end"},
         {"idle raising an event",
          [](Content& c) {
-             std::string& board = c.boards["04"];
+             std::string& board = c.figures["board-04.json"];
              const std::string idle = "\"Idle_Empty\", \"duration\": 1, \"events\": [";
              board.insert(board.find(idle) + idle.size(),
                           "{\"name\": \"End_Complete\", \"time\": 0.5}");
          },
          "figures/board-04.json", "\"Idle_Empty\" raises"},
-        {"quiz cat missing", [](Content& c) { c.pawlet.clear(); }, "figures/pawlet.json",
-         "missing"},
-        {"quiz cat without a skin", [](Content& c) { c.pawlet = Content::QuizCat(7); },
-         "figures/pawlet.json", "has no skin \"7\""},
+        {"quiz cat missing", [](Content& c) { c.figures.erase("pawlet.json"); },
+         "figures/pawlet.json", "missing"},
+        {"quiz cat without a cat skin",
+         [](Content& c) {
+             auto& cat = c.figures["pawlet.json"];
+             cat = cat.substr(0, cat.find(", \"skins\"")) + "}";
+         },
+         "figures/pawlet.json", "has no skin \"0\""},
         {"distractors that only sound different",
          [](Content& c) {
              // 개 and a second letter need ten distractors; 게 sounds like 개.
@@ -476,6 +485,22 @@ std::vector<Case> Cases() {
              c.distractors.push_back("게");
          },
          "sections/01-TopicA.txt:1", "nor sound like one"},
+        {"listening game figure missing", [](Content& c) { c.figures.erase("lives.json"); },
+         "figures/lives.json", "missing"},
+        {"studio without an event the game waits for",
+         [](Content& c) {
+             auto& studio = c.figures["studio.json"];
+             const std::string event = "{\"name\": \"Button_End\", \"time\": 0.5}";
+             studio.replace(studio.find(event), event.size(),
+                            "{\"name\": \"Button_Sound\", \"time\": 0.9}");
+         },
+         "figures/studio.json", "animation \"Button_Push\" never raises \"Button_End\""},
+        {"studio without a cat skin",
+         [](Content& c) {
+             auto& studio = c.figures["studio.json"];
+             studio = studio.substr(0, studio.find(", \"skins\"")) + "}";
+         },
+         "figures/studio.json", "has no skin \"0\""},
         {"figure not JSON",
          [](Content& c) {
              c.extraFiles["assets/figures/board.json"] =
