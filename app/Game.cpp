@@ -143,6 +143,7 @@ int RunGame(const Options& options) {
     display->SetIcon(sceneSettings.assets / "images" / "window-icon.png");
     sceneSettings.storeUrl = settings.storeUrl;
     sceneSettings.clockUrl = settings.clockUrl;
+    sceneSettings.consent = settings.consent;
 
     int status = 0;
     {

@@ -70,8 +70,8 @@ Node& BuildStartPanel(SceneContext& context) {
 
 Node& BuildSaveNotice(SceneContext& context) {
     Node& banner = AddBox(*context.canvas, "SaveNotice", 500, 1480, 940, 180);
-    AddPicture(banner, RoundBox("save-notice", palette::kCoralDark, Shade(palette::kCoralDark, 0.85f),
-                                36));
+    AddPicture(banner,
+               RoundBox("save-notice", palette::kCoralDark, Shade(palette::kCoralDark, 0.85f), 36));
     SaveNoticeUI& notice = banner.AddComponent<SaveNoticeUI>();
     notice.noticeText = &AddText(banner, "Text", "", 34, palette::kWhite, 470, 90, 880, 160, true);
     return banner;

@@ -41,6 +41,17 @@ std::string OneSecondOfOgg() {
 }
 
 const char* const kPictures[4] = {"🐶", "🐱", "🐭", "🐹"};
+
+// The head of a PNG file: its signature and a header chunk with the size.
+std::string PngHead(std::uint32_t width, std::uint32_t height) {
+    auto be = [](std::uint32_t v) {
+        std::string out;
+        for (int i = 3; i >= 0; --i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+        return out;
+    };
+    return std::string("\x89PNG\r\n\x1a\n", 8) + be(13) + "IHDR" + be(width) + be(height) +
+           std::string("\x08\x06\0\0\0", 5) + be(0);
+}
 const char* const kInterfaceKeys[] = {"ACHIEVEMENT", "PREVIEW", "SEE ALL", "Romanization", "STORE",
                                       "No goldfish", "Use",     "HOUSE",   "TOUCH",        "Mini"};
 
@@ -69,6 +80,7 @@ struct Content {
     std::vector<std::string> sounds;
     std::vector<std::string> recordings;            // Korean forms with a file in words/
     std::map<std::string, std::string> extraFiles;  // path below the root -> text
+    std::map<std::string, std::string> images;      // images/ file -> bytes
 
     static std::string Word(int g) {
         return Syllable(g % 30) + Syllable(30 + g / 30) + ",roman,en" + std::to_string(g) + ",ja" +
@@ -99,6 +111,20 @@ struct Content {
             translations.push_back(Row(name));
         }
         for (const char* key : kInterfaceKeys) translations.push_back(Row(key));
+        // The results screen's pictures, with the titles they were drawn from.
+        translations.push_back(Row("Correct answers"));
+        std::string titles = "# drawn\n1\tCorrect answers\n";
+        int number = 2;
+        for (const char* language : {"ja", "hi", "fa", "zh", "de", "es", "fr", "pt"}) {
+            titles += std::to_string(number++) + "\tCorrect answers-" + language + "\n";
+        }
+        images["result-titles.tsv"] = titles;
+        for (int g = 0; g <= 3; ++g)
+            images["stars-" + std::to_string(g) + ".png"] = PngHead(600, 200);
+        for (int l = 1; l <= 9; ++l)
+            images["result-title-" + std::to_string(l) + ".png"] = PngHead(760, 150);
+        for (int n = 0; n <= 8; ++n)
+            images["result-count-" + std::to_string(n) + ".png"] = PngHead(420, 220);
         for (int d = 0; d < 80; ++d) distractors.push_back(Syllable(200 + d));
         for (int i = 0; i < 100; ++i) minigame.push_back(Form(i % 40) + "\t" + kPictures[i % 4]);
         for (int k = 0; k < 8; ++k) {
@@ -191,6 +217,7 @@ struct Content {
         for (const std::string& sound : sounds) write(assets / "sounds" / (sound + ".ogg"), ogg);
         for (const std::string& korean : recordings)
             write(assets / "words" / (korean + ".ogg"), ogg);
+        for (const auto& [name, bytes] : images) write(assets / "images" / name, bytes);
         for (const auto& [path, text] : extraFiles) write(root / path, text);
         return CheckContent(assets, summary);
     }
@@ -369,7 +396,7 @@ std::vector<Case> Cases() {
          },
          "translations.tsv:2", "the Japanese column of \"TopicB\" is empty"},
         {"key listed twice", [](Content& c) { c.translations.push_back(Content::Row("STORE")); },
-         "translations.tsv:29", "listed again (first at line 23)"},
+         "translations.tsv:30", "listed again (first at line 23)"},
         {"no section key", [](Content& c) { c.translations.erase(c.translations.begin() + 4); },
          "sections/05-TopicE.txt", "no key for the section name \"TopicE\""},
         // Distractors.
@@ -429,6 +456,25 @@ std::vector<Case> Cases() {
         {"sound that is not Ogg Vorbis",
          [](Content& c) { c.extraFiles["assets/sounds/x.ogg"] = ""; }, "sounds/x.ogg",
          "not a playable Ogg Vorbis file"},
+        // Drawn pictures.
+        {"count picture missing", [](Content& c) { c.images.erase("result-count-8.png"); },
+         "images/result-count-8.png", "missing; run tools/make-result-images"},
+        {"picture that is not a PNG", [](Content& c) { c.images["stars-2.png"] = "GIF89a"; },
+         "images/stars-2.png", "not a PNG"},
+        {"title drawn from an older text",
+         [](Content& c) {
+             c.translations.back() = Content::Row("Correct answers");
+             c.translations.back().replace(c.translations.back().find("-de"), 3, "-DE");
+         },
+         "images/result-title-6.png", "translations.tsv now says"},
+        {"title the fonts cannot draw",
+         [](Content& c) {
+             std::string& titles = c.images["result-titles.tsv"];
+             titles.replace(titles.find("Correct answers-hi"), 18, "\xea\xb0\x80");
+             c.translations.back().replace(c.translations.back().find("Correct answers-hi"), 18,
+                                           "\xea\xb0\x80");
+         },
+         "images/result-title-3.png", "holds U+AC00"},
         // Figures.
         {"cat missing", [](Content& c) { c.cat.clear(); }, "figures/cat.json", "missing"},
         {"cat without a skin",
