@@ -17,6 +17,7 @@
 #include "data/StageData.h"
 #include "platform/Audio.h"
 #include "platform/Figure.h"
+#include "platform/ImageHeader.h"
 #include "platform/SkinList.h"
 #include "platform/Storage.h"
 #include "platform/Utf8.h"
@@ -1029,6 +1030,33 @@ void CheckFigures(const fs::path& assets, const Catalogue& catalogue, Report& re
     }
 }
 
+// ---- Pictures in files -------------------------------------------------------------------------
+
+// The game reads a picture's size from its header and refuses one over the bound; so does this.
+void CheckImages(const fs::path& assets, Report& report) {
+    std::error_code ec;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(assets / "images", ec)) {
+        if (entry.path().extension() == ".png") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& path : files) {
+        const std::string file = "images/" + path.filename().string();
+        std::string why;
+        const auto bytes = storage::ReadFile(path, image::kMaxFileBytes, &why);
+        if (!bytes) {
+            report.Add(file, 0, why.empty() ? std::string("cannot be read") : why);
+            continue;
+        }
+        const auto size = image::PngSize(*bytes);
+        if (!size) {
+            report.Add(file, 0, "is not a PNG file");
+        } else if (const std::string refusal = image::RefusalOfSize(*size); !refusal.empty()) {
+            report.Add(file, 0, "the game refuses this picture: it " + refusal);
+        }
+    }
+}
+
 std::uintmax_t FolderSize(const fs::path& folder) {
     std::uintmax_t bytes = 0;
     std::error_code ec;
@@ -1084,6 +1112,7 @@ std::vector<std::string> CheckContent(const fs::path& assets, ContentSummary* su
     CheckSkins(assets, catalogue, report);
     CheckFigures(assets, catalogue, report);
     CheckDrawnPictures(assets, content, report);
+    CheckImages(assets, report);
 
     std::set<std::string> pictures(catalogue.miniPictures.begin(), catalogue.miniPictures.end());
     for (const WordUse& word : catalogue.words) {

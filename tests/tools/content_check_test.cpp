@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/HubSounds.h"
+#include "platform/Storage.h"
 #include "platform/Utf8.h"
 #include "support/TestEnv.h"
 #include "tools/ContentCheck.h"
@@ -25,19 +26,10 @@ std::string Syllable(int i) {
     return utf8::Encode(std::u32string(1, 0xAC00 + static_cast<char32_t>(i) * 28));
 }
 
-// Just enough of an Ogg Vorbis file for its play time to be read from the headers: an
-// identification header with the sample rate, and a last page whose granule is one second.
-std::string OneSecondOfOgg() {
-    auto le = [](std::uint64_t v, int bytes) {
-        std::string out;
-        for (int i = 0; i < bytes; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
-        return out;
-    };
-    const std::uint32_t rate = 22050;
-    std::string file = "OggS" + std::string(2, '\0') + le(0, 8) + std::string(16, '\0');
-    file += "\x01vorbis" + le(0, 4) + le(1, 1) + le(rate, 4) + std::string(16, '\0');
-    file += "OggS" + std::string(2, '\0') + le(rate, 8) + std::string(16, '\0');
-    return file;
+// A real Ogg Vorbis clip of the game: its length is read from its pages, which must hold.
+std::string ARealClip() {
+    return storage::ReadTextFile(std::string(WW_SOURCE_ASSETS) + "/sounds/confirm.ogg")
+        .value_or("");
 }
 
 const char* const kPictures[4] = {"🐶", "🐱", "🐭", "🐹"};
@@ -213,7 +205,7 @@ struct Content {
         write(assets / "skins.json", "[\n  " + Join(skins, ",\n  ") + "\n]\n");
         if (!cat.empty()) write(assets / "figures" / "cat.json", cat);
         for (const auto& [file, text] : figures) write(assets / "figures" / file, text);
-        const std::string ogg = OneSecondOfOgg();
+        const std::string ogg = ARealClip();
         for (const std::string& sound : sounds) write(assets / "sounds" / (sound + ".ogg"), ogg);
         for (const std::string& korean : recordings)
             write(assets / "words" / (korean + ".ogg"), ogg);
@@ -553,6 +545,17 @@ std::vector<Case> Cases() {
                  "{\n\"name\": \"board\",\n\"parts\": [,]\n}";
          },
          "figures/board.json:3", "cannot read this figure"},
+        // Pictures.
+        {"picture over the bound",
+         [](Content& c) {
+             std::string png = "\x89PNG\r\n\x1A\n" + std::string("\0\0\0\x0DIHDR", 8);
+             png += std::string("\0\0\x75\x30\0\0\x75\x30", 8) + std::string(9, '\0');
+             c.extraFiles["assets/images/big.png"] = png;
+         },
+         "images/big.png", "30000 x 30000 px, over 16384 px a side"},
+        {"picture that is no PNG",
+         [](Content& c) { c.extraFiles["assets/images/a.png"] = "GIF89a"; }, "images/a.png",
+         "is not a PNG file"},
         {"figure the game refuses",
          [](Content& c) {
              c.extraFiles["assets/figures/board.json"] =
