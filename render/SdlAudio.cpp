@@ -50,6 +50,8 @@ void SdlMixerBackend::OpenDevice() {
             deviceOpen_ = true;
         }
     }
+    // SDL keeps per-thread error text; a thread it did not make must free it itself.
+    SDL_TLSCleanup();
     opened_.store(true, std::memory_order_release);
 }
 
