@@ -241,6 +241,10 @@ TEST(ContentCheck, AFormMayStandInTwoSectionsWithAPictureForEachSense) {
     Content content;
     content.sections[1].lines[0] = Content::Form(3) + content.sections[1].lines[0].substr(6);
     content.pictures["TopicB/" + Content::Form(3)] = "🐸";
+    std::vector<std::string> forms;
+    for (const std::string& line : content.sections[1].lines)
+        forms.push_back(line.substr(0, line.find(',')));
+    content.figures["board-02.json"] = Content::Board("TopicB", forms);
     const auto problems = content.Check(folders);
     EXPECT_TRUE(problems.empty()) << Listed(problems);
 }
