@@ -93,6 +93,7 @@ CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, text::TextRenderer& text)
 void CanvasRenderer::ClearCaches() {
     sprites_.Clear();
     texts_.Clear();
+    painter_.ClearFits();
 }
 
 CanvasRenderer::Placement CanvasRenderer::Place(const Node& node, const Placement* parent,
@@ -184,6 +185,8 @@ void CanvasRenderer::DrawNode(const Node& node, const Placement& placement, floa
         box.align = label.align;
         box.wrap = label.wrap;
         box.language = label.language;
+        box.smallest = label.SmallestSize() * std::fabs(placement.scale.y);
+        box.maxLines = label.maxLines;
         painter_.DrawTextBox(label.text, box, placement.rect, alpha);
     }
 

@@ -35,6 +35,7 @@ class TextTextures {
 
     void Clear();
     std::size_t Count() const { return entries_.size(); }
+    text::TextRenderer& Renderer() { return text_; }
 
   private:
     struct Entry {

@@ -25,7 +25,8 @@ void AchievementSlot::SetGC(GameController* gc, DataController* dc) {
 }
 
 int AchievementSlot::SectionTextResize() const {
-    return dcInstance->language <= 5 ? 40 : 35;
+    // The largest size; a longer name shrinks to fit its box in any language.
+    return 40;
 }
 
 void AchievementSlot::InitFromAchievement(const std::string& sectionName, int currentStar,
