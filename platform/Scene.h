@@ -61,6 +61,13 @@ class Scene {
         return root_->FindAllInChildren<T>(includeInactive);
     }
 
+    // The scene's system of type T if it was made, else nullptr.
+    template <class T>
+    const T* FindSystem() const {
+        const auto found = systems_.find(std::type_index(typeid(T)));
+        return found == systems_.end() ? nullptr : static_cast<const T*>(found->second.get());
+    }
+
     // The scene's system of type T, made on first use.
     template <class T>
     T& System() {

@@ -67,26 +67,18 @@ void CanvasPainter::BeginFrame(const Rect& viewportPx) {
     transforms_.clear();
     transforms_.push_back({});
     clips_.clear();
+    ops_.clear();
+    moving_ = false;
     // The viewport's pixel edges are rounded the same way the bands are cleared around it.
     const int left = static_cast<int>(std::lround(viewportPx.x));
     const int top = static_cast<int>(std::lround(viewportPx.y));
     const int right = static_cast<int>(std::lround(viewportPx.x + viewportPx.w));
     const int bottom = static_cast<int>(std::lround(viewportPx.y + viewportPx.h));
     clips_.push_back(SDL_Rect{left, top, std::max(0, right - left), std::max(0, bottom - top)});
-    ApplyClip();
 }
 
 void CanvasPainter::EndFrame() {
     clips_.clear();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-}
-
-void CanvasPainter::ApplyClip() {
-    if (clips_.empty()) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-    } else {
-        SDL_RenderSetClipRect(renderer_, &clips_.back());
-    }
 }
 
 SDL_FRect CanvasPainter::ToPixels(const Rect& rect) const {
@@ -131,30 +123,58 @@ bool CanvasPainter::PushClip(const Rect& rect) {
     const SDL_Rect clip = clips_.empty() ? wanted : Intersect(clips_.back(), wanted);
     if (clip.w <= 0 || clip.h <= 0) return false;
     clips_.push_back(clip);
-    ApplyClip();
     return true;
 }
 
 void CanvasPainter::PopClip() {
     if (clips_.size() > 1) clips_.pop_back();
-    ApplyClip();
 }
 
-void CanvasPainter::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target,
-                         float rotationDegrees, Color tint, float alpha, bool opaque) {
+void CanvasPainter::Copy(SDL_Texture* texture, std::uint64_t serial, const SDL_Rect* source,
+                         const SDL_FRect& target, float rotationDegrees, Color tint, float alpha,
+                         bool opaque) {
     const Uint8 a = ToByte(tint.a * alpha);
-    if (a == 0 || texture == nullptr) return;
-    SDL_SetTextureColorMod(texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
-    SDL_SetTextureAlphaMod(texture, a);
+    if (a == 0 || texture == nullptr || clips_.empty()) return;
+    DrawOp op;
+    op.texture = texture;
+    op.serial = serial;
+    if (source != nullptr) op.source = *source;
+    op.target = target;
+    op.rotation = rotationDegrees;
+    op.mod = SDL_Color{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), a};
     // An opaque texture drawn unrotated at full alpha is a plain copy, much cheaper in software.
     const bool plain = opaque && a == 255 && rotationDegrees == 0.0f;
-    SDL_SetTextureBlendMode(texture, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (rotationDegrees == 0.0f) {
-        SDL_RenderCopyF(renderer_, texture, source, &target);
-    } else {
-        SDL_RenderCopyExF(renderer_, texture, source, &target, rotationDegrees, nullptr,
-                          SDL_FLIP_NONE);
+    op.blend = plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    op.clip = clips_.back();
+    SDL_FRect reach = target;
+    if (rotationDegrees != 0.0f) {
+        const float half = 0.5f * std::sqrt(target.w * target.w + target.h * target.h);
+        reach = SDL_FRect{target.x + target.w / 2.0f - half, target.y + target.h / 2.0f - half,
+                          2.0f * half, 2.0f * half};
     }
+    op.bounds = Intersect(op.clip, Enclosing(reach));
+    if (op.bounds.w <= 0 || op.bounds.h <= 0) return;
+    op.hash = HashOp(op);
+    ops_.push_back(op);
+}
+
+void CanvasPainter::CopyExact(SDL_Texture* texture, std::uint64_t serial, int x, int y, int w,
+                              int h, Color tint, float alpha, bool opaque) {
+    const Uint8 a = ToByte(tint.a * alpha);
+    if (a == 0 || texture == nullptr || clips_.empty() || w <= 0 || h <= 0) return;
+    DrawOp op;
+    op.texture = texture;
+    op.serial = serial;
+    op.target = SDL_FRect{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
+                          static_cast<float>(h)};
+    op.exact = true;
+    op.mod = SDL_Color{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), a};
+    op.blend = opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    op.clip = clips_.back();
+    op.bounds = Intersect(op.clip, SDL_Rect{x, y, w, h});
+    if (op.bounds.w <= 0 || op.bounds.h <= 0) return;
+    op.hash = HashOp(op);
+    ops_.push_back(op);
 }
 
 void CanvasPainter::DrawSprite(const Sprite& sprite, const Rect& rect, float rotationDegrees,
@@ -168,8 +188,39 @@ void CanvasPainter::DrawSpriteScaled(const Sprite& sprite, const Rect& rect, flo
     const SDL_FRect target = ToPixels(rect);
     if (!(target.w > 0.0f && target.h > 0.0f) || !MayShow(target, rotationDegrees)) return;
     const float unit = scaleY_ * CurrentScale() * unitScale;
+    if (Steady()) {
+        if (rotationDegrees != 0.0f && SpriteCache::IsShape(sprite.kind)) {
+            // Turned once per half degree and kept: a figure's sway meets the same pictures
+            // again on every pass.
+            const float turn = std::round(rotationDegrees * 2.0f) / 2.0f;
+            const int w = std::max(1, static_cast<int>(std::lround(target.w)));
+            const int h = std::max(1, static_cast<int>(std::lround(target.h)));
+            const SpriteCache::Texture turned = sprites_.Exact(sprite, w, h, unit, turn);
+            if (turned.texture != nullptr) {
+                const float cx = target.x + target.w / 2.0f, cy = target.y + target.h / 2.0f;
+                CopyExact(turned.texture, turned.serial,
+                          static_cast<int>(std::lround(cx - turned.width / 2.0f)),
+                          static_cast<int>(std::lround(cy - turned.height / 2.0f)), turned.width,
+                          turned.height, tint, alpha, false);
+            }
+            return;
+        }
+        if (rotationDegrees == 0.0f) {
+            const int left = static_cast<int>(std::lround(target.x));
+            const int top = static_cast<int>(std::lround(target.y));
+            const int w = static_cast<int>(std::lround(target.x + target.w)) - left;
+            const int h = static_cast<int>(std::lround(target.y + target.h)) - top;
+            if (w <= 0 || h <= 0) return;
+            const SpriteCache::Texture exact = sprites_.Exact(sprite, w, h, unit, 0.0f);
+            if (exact.texture != nullptr && exact.width == w && exact.height == h) {
+                CopyExact(exact.texture, exact.serial, left, top, w, h, tint, alpha, exact.opaque);
+                return;
+            }
+        }
+    }
     const SpriteCache::Texture texture = sprites_.Get(sprite, target.w, target.h, unit);
-    Copy(texture.texture, nullptr, target, rotationDegrees, tint, alpha, texture.opaque);
+    Copy(texture.texture, texture.serial, nullptr, target, rotationDegrees, tint, alpha,
+         texture.opaque);
 }
 
 void CanvasPainter::DrawTextBox(std::string_view text, const TextBox& box, const Rect& rect,
@@ -180,7 +231,7 @@ void CanvasPainter::DrawTextBox(std::string_view text, const TextBox& box, const
     style.bold = box.bold;
     style.align = StyleAlign(box.align);
     style.lang = LanguageHint(box.language);
-    // The block is drawn at whole pixel sizes and scaled to the exact one; pushed scales
+    // The block is drawn at whole pixel sizes and copied at its own size; pushed scales
     // (a button's pop) only stretch it, so an animation does not redraw the text each frame.
     float exactPx = box.size * scaleY_;
     if (box.smallest > 0.0f) {
@@ -202,7 +253,8 @@ void CanvasPainter::DrawTextBox(std::string_view text, const TextBox& box, const
     const TextTextures::Texture block = texts_.Get(text, style);
     if (block.texture == nullptr) return;
     const SDL_FRect area = ToPixels(rect);
-    const float stretch = CurrentScale() / toDrawn;
+    const bool steady = CurrentScale() == 1.0f;
+    const float stretch = steady ? 1.0f : CurrentScale() / toDrawn;
     const float w = block.width * stretch;
     const float h = block.height * stretch;
     TextAlign align = box.align;
@@ -212,7 +264,13 @@ void CanvasPainter::DrawTextBox(std::string_view text, const TextBox& box, const
                                                 : area.x + (area.w - w) / 2.0f;
     const SDL_FRect target{x, area.y + (area.h - h) / 2.0f, w, h};
     if (!MayShow(target, 0.0f)) return;
-    Copy(block.texture, nullptr, target, 0.0f, Color::White(), box.color.a * alpha);
+    if (steady) {
+        CopyExact(block.texture, block.serial, static_cast<int>(std::lround(target.x)),
+                  static_cast<int>(std::lround(target.y)), block.width, block.height,
+                  Color::White(), box.color.a * alpha, false);
+        return;
+    }
+    Copy(block.texture, block.serial, nullptr, target, 0.0f, Color::White(), box.color.a * alpha);
 }
 
 void CanvasPainter::DrawText(const std::string& text, float size, Color color, const Rect& rect,
@@ -243,30 +301,37 @@ void CanvasPainter::DrawText(const std::string& text, float size, Color color, c
     // Centred on the rectangle's centre, so turning around the text's centre turns it there.
     const SDL_FRect target{area.x + (area.w - w) / 2.0f, area.y + (area.h - h) / 2.0f, w, h};
     if (!MayShow(target, rotationDegrees)) return;
-    Copy(block.texture, nullptr, target, rotationDegrees, Color::White(), color.a * alpha);
+    Copy(block.texture, block.serial, nullptr, target, rotationDegrees, Color::White(),
+         color.a * alpha);
 }
 
 void CanvasPainter::DrawPill(const Rect& rect, Color color, float alpha) {
     if (!(color.a * alpha > 0.0f)) return;
-    const SDL_FRect target = ToPixels(rect);
-    if (!(target.w > 0.0f && target.h > 0.0f) || !MayShow(target, 0.0f)) return;
-    const SpriteCache::Texture disc = sprites_.Get(disc_, target.h, target.h, scaleY_);
+    const SDL_FRect exact = ToPixels(rect);
+    if (!(exact.w > 0.0f && exact.h > 0.0f) || !MayShow(exact, 0.0f)) return;
+    // On whole pixels: the ends are plain copies of a disc made at the bar's own height.
+    const float left = std::round(exact.x), top = std::round(exact.y);
+    const SDL_FRect target{left, top, std::round(exact.x + exact.w) - left,
+                           std::max(1.0f, std::round(exact.y + exact.h) - top)};
+    if (!(target.w > 0.0f)) return;
+    const int side = static_cast<int>(target.h);
+    const SpriteCache::Texture disc = sprites_.Exact(disc_, side, side, scaleY_, 0.0f);
     if (disc.texture == nullptr) return;
     // Left half of the disc, a stretched middle column, right half: round ends at any length.
     const int half = disc.width / 2;
-    const float cap = std::min(target.h / 2.0f, target.w / 2.0f);
+    const float cap = std::min(static_cast<float>(half), std::floor(target.w / 2.0f));
     const SDL_Rect leftSource{0, 0, half, disc.height};
     const SDL_Rect rightSource{disc.width - half, 0, half, disc.height};
     const SDL_Rect middleSource{half, 0, 1, disc.height};
-    Copy(disc.texture, &leftSource, SDL_FRect{target.x, target.y, cap, target.h}, 0.0f, color,
-         alpha);
+    Copy(disc.texture, disc.serial, &leftSource, SDL_FRect{target.x, target.y, cap, target.h}, 0.0f,
+         color, alpha);
     if (target.w > 2.0f * cap) {
-        Copy(disc.texture, &middleSource,
+        Copy(disc.texture, disc.serial, &middleSource,
              SDL_FRect{target.x + cap, target.y, target.w - 2.0f * cap, target.h}, 0.0f, color,
              alpha);
     }
-    Copy(disc.texture, &rightSource, SDL_FRect{target.x + target.w - cap, target.y, cap, target.h},
-         0.0f, color, alpha);
+    Copy(disc.texture, disc.serial, &rightSource,
+         SDL_FRect{target.x + target.w - cap, target.y, cap, target.h}, 0.0f, color, alpha);
 }
 
 }  // namespace ww::render

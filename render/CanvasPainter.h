@@ -13,6 +13,7 @@
 #include "platform/Geometry.h"
 #include "platform/Sprite.h"
 #include "platform/Widgets.h"
+#include "render/DrawOp.h"
 #include "render/Painter.h"
 #include "render/SpriteCache.h"
 #include "render/TextTextures.h"
@@ -25,9 +26,14 @@ class CanvasPainter : public Painter {
     CanvasPainter(SDL_Renderer* renderer, SpriteCache& sprites, TextTextures& texts);
 
     // Starts a frame drawn into `viewportPx`, which the 1000 x 1600 canvas fills; drawing is
-    // clipped to it until EndFrame.
+    // clipped to it until EndFrame. What is drawn is gathered into the frame's draw list.
     void BeginFrame(const Rect& viewportPx);
     void EndFrame();
+    std::vector<DrawOp>& Ops() { return ops_; }
+
+    // While set, sizes are changing from frame to frame (a pop, a scale tween): pictures are
+    // stretched from a nearby cached size instead of being made at each exact size.
+    void SetMoving(bool moving) { moving_ = moving; }
 
     void DrawSprite(const Sprite& sprite, const Rect& rect, float rotationDegrees, Color tint,
                     float alpha) override;
@@ -79,9 +85,13 @@ class CanvasPainter : public Painter {
         float factor = 1.0f;  // canvas point p -> p * factor + offset
         Vec2 offset{};
     };
-    void Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target,
-              float rotationDegrees, Color tint, float alpha, bool opaque = false);
-    void ApplyClip();
+    void Copy(SDL_Texture* texture, std::uint64_t serial, const SDL_Rect* source,
+              const SDL_FRect& target, float rotationDegrees, Color tint, float alpha,
+              bool opaque = false);
+    // A copy at the texture's own size to whole pixels at (x, y).
+    void CopyExact(SDL_Texture* texture, std::uint64_t serial, int x, int y, int w, int h,
+                   Color tint, float alpha, bool opaque);
+    bool Steady() const { return !moving_ && CurrentScale() == 1.0f; }
 
     SDL_Renderer* renderer_;
     SpriteCache& sprites_;
@@ -92,6 +102,8 @@ class CanvasPainter : public Painter {
     std::vector<Transform> transforms_;
     std::vector<SDL_Rect> clips_;
     text::FitCache fits_;
+    std::vector<DrawOp> ops_;
+    bool moving_ = false;
     Sprite disc_;  // the round ends of pills
 };
 

@@ -6,6 +6,7 @@
 #include "platform/Figure.h"
 #include "platform/Node.h"
 #include "platform/Scene.h"
+#include "platform/Tween.h"
 #include "platform/Widgets.h"
 #include "render/FigureDraw.h"
 
@@ -94,6 +95,7 @@ void CanvasRenderer::ClearCaches() {
     sprites_.Clear();
     texts_.Clear();
     painter_.ClearFits();
+    composer_.Invalidate();
 }
 
 CanvasRenderer::Placement CanvasRenderer::Place(const Node& node, const Placement* parent,
@@ -113,30 +115,32 @@ CanvasRenderer::Placement CanvasRenderer::Place(const Node& node, const Placemen
     return p;
 }
 
-void CanvasRenderer::Draw(const Scene& scene) {
-    Draw(scene.Root());
+void CanvasRenderer::Draw(const Scene& scene, int widthPx, int heightPx) {
+    tweens_ = scene.FindSystem<Tweens>();
+    Draw(scene.Root(), widthPx, heightPx);
+    tweens_ = nullptr;
 }
 
-void CanvasRenderer::Draw(const Node& root) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-
+void CanvasRenderer::Draw(const Node& root, int widthPx, int heightPx) {
     const Rect viewport = camera::ViewportPixels();
-    if (!(viewport.w > 0.0f && viewport.h > 0.0f)) return;
-    // Shapes and texts are drawn at pixel sizes: a new scale makes all of them anew.
-    const float unit = viewport.h / camera::kCanvasHeight;
-    if (unit != lastUnit_) {
-        if (lastUnit_ != 0.0f) ClearCaches();
-        lastUnit_ = unit;
-    }
+    sprites_.BeginFrame();
+    texts_.BeginFrame();
     painter_.BeginFrame(viewport);
-    if (root.ActiveSelf()) DrawNode(root, Place(root, nullptr, nullptr), 1.0f);
+    if (viewport.w > 0.0f && viewport.h > 0.0f) {
+        // Shapes and texts are drawn at pixel sizes: a new scale makes all of them anew.
+        const float unit = viewport.h / camera::kCanvasHeight;
+        if (unit != lastUnit_) {
+            if (lastUnit_ != 0.0f) ClearCaches();
+            lastUnit_ = unit;
+        }
+        if (root.ActiveSelf()) DrawNode(root, Place(root, nullptr, nullptr), 1.0f, false);
+    }
     painter_.EndFrame();
+    composer_.Compose(renderer_, painter_.Ops(), widthPx, heightPx);
 }
 
-void CanvasRenderer::DrawNode(const Node& node, const Placement& placement, float alpha) {
+void CanvasRenderer::DrawNode(const Node& node, const Placement& placement, float alpha,
+                              bool moving) {
     const Look look = LookOf(node);
     if (look.group != nullptr) {
         alpha *= look.group->alpha;
@@ -144,6 +148,8 @@ void CanvasRenderer::DrawNode(const Node& node, const Placement& placement, floa
     }
     const bool popping = look.trigger != nullptr && look.trigger->IsPlaying();
     if (popping) painter_.PushScale(placement.pivot, look.trigger->ScaleNow());
+    moving = moving || popping || (tweens_ != nullptr && tweens_->IsScaling(node));
+    painter_.SetMoving(moving);
 
     if (look.picture != nullptr) {
         const Picture& picture = *look.picture;
@@ -205,7 +211,9 @@ void CanvasRenderer::DrawNode(const Node& node, const Placement& placement, floa
         }
         for (size_t i = first; i < children.size(); ++i) {
             const Node& child = *children[i];
-            if (child.ActiveSelf()) DrawNode(child, Place(child, &placement, &node), alpha);
+            if (child.ActiveSelf()) {
+                DrawNode(child, Place(child, &placement, &node), alpha, moving);
+            }
         }
         if (clipped) painter_.PopClip();
     }

@@ -7,12 +7,14 @@
 
 #include "platform/Geometry.h"
 #include "render/CanvasPainter.h"
+#include "render/FrameComposer.h"
 #include "render/SpriteCache.h"
 #include "render/TextTextures.h"
 
 namespace ww {
 class Node;
 class Scene;
+class Tweens;
 }  // namespace ww
 
 namespace ww::text {
@@ -27,9 +29,14 @@ class CanvasRenderer {
     CanvasRenderer(const CanvasRenderer&) = delete;
     CanvasRenderer& operator=(const CanvasRenderer&) = delete;
 
-    // Draws into the renderer's current target; presenting is the caller's.
-    void Draw(const Scene& scene);
-    void Draw(const Node& root);
+    // Draws into the renderer's current target, widthPx x heightPx, only where this frame
+    // differs from the last one drawn (see FrameComposer); presenting is the caller's, with
+    // Damage(). The target must keep its pixels between frames (or be Invalidate()d).
+    void Draw(const Scene& scene, int widthPx, int heightPx);
+    void Draw(const Node& root, int widthPx, int heightPx);
+    // The rectangles the last Draw changed; empty when it changed nothing.
+    const std::vector<SDL_Rect>& Damage() const { return composer_.Damage(); }
+    FrameComposer& Composer() { return composer_; }
 
     CanvasPainter& Painter() { return painter_; }
     SpriteCache& Sprites() { return sprites_; }
@@ -46,13 +53,15 @@ class CanvasRenderer {
         Vec2 scale{1.0f, 1.0f};
     };
     static Placement Place(const Node& node, const Placement* parent, const Node* parentNode);
-    void DrawNode(const Node& node, const Placement& placement, float alpha);
+    void DrawNode(const Node& node, const Placement& placement, float alpha, bool moving);
     void DrawOwnLook(const Node& node, const Placement& placement, float alpha);
 
     SDL_Renderer* renderer_;
     SpriteCache sprites_;
     TextTextures texts_;
     CanvasPainter painter_;
+    FrameComposer composer_;
+    const Tweens* tweens_ = nullptr;  // the drawn scene's, during a Draw
     float lastUnit_ = 0.0f;
 };
 

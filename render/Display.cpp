@@ -240,6 +240,8 @@ void Display::TakeSize() {
         SDL_RenderClear(renderer_.get());
         if (frame_) SDL_SetRenderTarget(renderer_.get(), nullptr);
     }
+    // A window's pixels do not outlive a change of its size, even to the same size.
+    if (window_) canvas_->Composer().Invalidate();
     camera::SetScreenSize(w, h);
 }
 
@@ -250,21 +252,39 @@ void Display::Draw(Scene& scene) {
     }
     SDL_Renderer* renderer = renderer_.get();
     if (frame_) SDL_SetRenderTarget(renderer, frame_.get());
-    canvas_->Draw(scene);
+    canvas_->Draw(scene, width_, height_);
     if (frame_) SDL_SetRenderTarget(renderer, nullptr);
-    Present();
+    if (!window_) {
+        SDL_RenderFlush(renderer);
+        return;
+    }
+    // Nothing changed, nothing to show.
+    if (shown_ && canvas_->Damage().empty()) return;
+    Present(!shown_);
 }
 
-void Display::Present() {
+void Display::Present(bool whole) {
     SDL_Renderer* renderer = renderer_.get();
-    if (window_ && !shown_) {
+    if (!shown_) {
         // Shown only now, with a picture to show. SDL waits for the window to be mapped, so
         // what is presented next reaches the screen.
         shown_ = true;
         SDL_ShowWindow(window_.get());
     }
-    if (frame_) SDL_RenderCopy(renderer, frame_.get(), nullptr, nullptr);
-    SDL_RenderPresent(renderer);
+    if (frame_) {
+        SDL_RenderCopy(renderer, frame_.get(), nullptr, nullptr);
+        SDL_RenderPresent(renderer);
+        return;
+    }
+    // The software renderer draws into the window's own pixels: only the changed rectangles
+    // go to the screen.
+    SDL_RenderFlush(renderer);
+    const std::vector<SDL_Rect>& damage = canvas_->Damage();
+    if (whole || damage.empty()) {
+        SDL_UpdateWindowSurface(window_.get());
+    } else {
+        SDL_UpdateWindowSurfaceRects(window_.get(), damage.data(), static_cast<int>(damage.size()));
+    }
 }
 
 bool Display::ReadPixels(std::vector<std::uint32_t>* argb, std::string* error) {
@@ -386,11 +406,11 @@ bool Display::PumpEvents(Scene& scene) {
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_CLOSE) running = false;
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) TakeSize();
-                if (event.window.event == SDL_WINDOWEVENT_EXPOSED && shown_) Present();
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED && shown_) Present(true);
                 break;
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET:
-                canvas_->ClearCaches();
+                canvas_->ClearCaches();  // also draws the next frame whole
                 frame_.reset();
                 TakeSize();
                 break;

@@ -81,7 +81,8 @@ class Display {
     Vec2 WindowToCanvas(float x, float y) const;
     void HandlePointer(Scene& scene, const SDL_Event& event);
 
-    void Present();
+    // Shows the last frame drawn: all of it, or the rectangles it changed.
+    void Present(bool whole);
 
     bool videoStarted_ = false;
     WindowPtr window_;

@@ -131,7 +131,23 @@ struct Polygon {
 
 }  // namespace
 
+void RotatedSize(int widthPx, int heightPx, float rotationDegrees, int* outWidth, int* outHeight) {
+    const float radians = rotationDegrees * std::numbers::pi_v<float> / 180.0f;
+    const float c = std::fabs(std::cos(radians)), s = std::fabs(std::sin(radians));
+    const float w = static_cast<float>(widthPx), h = static_cast<float>(heightPx);
+    // Whole pixels on both sides of the centre, plus one for the soft edge.
+    *outWidth = std::max(1, 2 * static_cast<int>(std::ceil((w * c + h * s) / 2.0f + 0.5f)));
+    *outHeight = std::max(1, 2 * static_cast<int>(std::ceil((w * s + h * c) / 2.0f + 0.5f)));
+    if ((widthPx & 1) != 0) --*outWidth;  // keeps an odd-sized unturned shape on whole pixels
+    if ((heightPx & 1) != 0) --*outHeight;
+}
+
 SDL_Surface* RasterizeShape(const Sprite& sprite, int widthPx, int heightPx, float pixelsPerUnit) {
+    return RasterizeTurnedShape(sprite, widthPx, heightPx, pixelsPerUnit, 0.0f);
+}
+
+SDL_Surface* RasterizeTurnedShape(const Sprite& sprite, int widthPx, int heightPx,
+                                  float pixelsPerUnit, float rotationDegrees) {
     using Kind = Sprite::Kind;
     const Kind kind = sprite.kind;
     if (kind != Kind::RoundBox && kind != Kind::Circle && kind != Kind::Ring &&
@@ -143,8 +159,13 @@ SDL_Surface* RasterizeShape(const Sprite& sprite, int widthPx, int heightPx, flo
     }
     const float unit =
         (pixelsPerUnit > 0.0f && std::isfinite(pixelsPerUnit)) ? pixelsPerUnit : 1.0f;
+    const bool turned =
+        std::isfinite(rotationDegrees) && std::fmod(rotationDegrees, 360.0f) != 0.0f;
+    int outW = widthPx, outH = heightPx;
+    if (turned) RotatedSize(widthPx, heightPx, rotationDegrees, &outW, &outH);
+    if (outW > kMaxSidePx || outH > kMaxSidePx) return nullptr;
     SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, widthPx, heightPx, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return nullptr;
     SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
 
@@ -208,13 +229,52 @@ SDL_Surface* RasterizeShape(const Sprite& sprite, int widthPx, int heightPx, flo
         return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
                                                 static_cast<std::ptrdiff_t>(y) * surface->pitch);
     };
+    const bool exact =
+        kind == Kind::RoundBox || kind == Kind::Star || std::fabs(halfW - halfH) < 1e-3f;
+    constexpr int kTile = 8;
+
+    if (turned) {
+        // Each pixel's centre turned back into the shape's own frame; the fill follows the
+        // shape's own top and bottom.
+        const float radians = rotationDegrees * std::numbers::pi_v<float> / 180.0f;
+        const float c = std::cos(radians), sn = std::sin(radians);
+        const float cx = outW / 2.0f, cy = outH / 2.0f;
+        const bool flat =
+            top.r == bottom.r && top.g == bottom.g && top.b == bottom.b && top.a == bottom.a;
+        auto shadeLocal = [&](float lx, float ly) -> std::uint32_t {
+            const int y = std::clamp(static_cast<int>(ly + halfH), 0, heightPx - 1);
+            return shade(distance(lx, ly), flat ? 0 : y);
+        };
+        for (int ty = 0; ty < outH; ty += kTile) {
+            const int y1 = std::min(ty + kTile, outH);
+            for (int tx = 0; tx < outW; tx += kTile) {
+                const int x1 = std::min(tx + kTile, outW);
+                if (exact) {
+                    const float dx = (tx + x1) / 2.0f - cx, dy = (ty + y1) / 2.0f - cy;
+                    const float reach = std::hypot((x1 - tx - 1) / 2.0f, (y1 - ty - 1) / 2.0f);
+                    float d = distance(dx * c + dy * sn, -dx * sn + dy * c);
+                    if (ring) d = std::fabs(d + stroke / 2.0f) - stroke / 2.0f;
+                    if (d - reach >= 0.5f) {
+                        for (int y = ty; y < y1; ++y) std::fill(rowOf(y) + tx, rowOf(y) + x1, 0u);
+                        continue;
+                    }
+                }
+                for (int y = ty; y < y1; ++y) {
+                    std::uint32_t* row = rowOf(y);
+                    const float dy = static_cast<float>(y) + 0.5f - cy;
+                    for (int x = tx; x < x1; ++x) {
+                        const float dx = static_cast<float>(x) + 0.5f - cx;
+                        row[x] = shadeLocal(dx * c + dy * sn, -dx * sn + dy * c);
+                    }
+                }
+            }
+        }
+        return surface;
+    }
 
     // Where the distance is exact it changes by at most one pixel a pixel, so one sample at a
     // tile's centre tells whether the whole tile is clear or solid; only tiles on an edge are
     // shaded pixel by pixel.
-    const bool exact =
-        kind == Kind::RoundBox || kind == Kind::Star || std::fabs(halfW - halfH) < 1e-3f;
-    constexpr int kTile = 8;
     for (int ty = 0; ty < heightPx; ty += kTile) {
         const int y1 = std::min(ty + kTile, heightPx);
         for (int tx = 0; tx < widthPx; tx += kTile) {

@@ -23,4 +23,12 @@ namespace ww::render {
 // memory.
 SDL_Surface* RasterizeShape(const Sprite& sprite, int widthPx, int heightPx, float pixelsPerUnit);
 
+// The same shape turned clockwise by `rotationDegrees` around its centre, drawn straight into a
+// surface as large as the turned box (RotatedSize), the shape centred in it: sharper and much
+// cheaper to copy than a texture turned at every draw.
+SDL_Surface* RasterizeTurnedShape(const Sprite& sprite, int widthPx, int heightPx,
+                                  float pixelsPerUnit, float rotationDegrees);
+// The whole-pixel box that holds a widthPx x heightPx box turned by `rotationDegrees`.
+void RotatedSize(int widthPx, int heightPx, float rotationDegrees, int* outWidth, int* outHeight);
+
 }  // namespace ww::render

@@ -24,11 +24,6 @@ constexpr int kUnitStepsPerOctave = 32;
 // Linear filtering keeps a bitmap clean down to half its size; below that it shimmers.
 constexpr float kSmallestDirectScale = 0.5f;
 
-bool IsShape(Sprite::Kind kind) {
-    return kind == Sprite::Kind::RoundBox || kind == Sprite::Kind::Circle ||
-           kind == Sprite::Kind::Ring || kind == Sprite::Kind::Star;
-}
-
 std::uint64_t HashSprite(const Sprite& s) {
     std::uint64_t h = static_cast<std::uint64_t>(s.kind);
     h = MixHash(h, std::hash<std::string_view>{}(s.source));
@@ -41,10 +36,22 @@ std::uint64_t HashSprite(const Sprite& s) {
     return MixHash(h, static_cast<std::uint64_t>(s.points));
 }
 
-std::uint64_t HashKey(std::uint64_t spriteHash, int width, int height, int unitStep) {
+std::uint64_t HashKey(std::uint64_t spriteHash, int width, int height, int unitStep, int turn = 0,
+                      bool exact = false) {
     std::uint64_t h = MixHash(spriteHash, static_cast<std::uint64_t>(width));
     h = MixHash(h, static_cast<std::uint64_t>(height));
+    h = MixHash(h, static_cast<std::uint64_t>(static_cast<std::int64_t>(turn)));
+    h = MixHash(h, exact ? 1 : 0);
     return MixHash(h, static_cast<std::uint64_t>(static_cast<std::int64_t>(unitStep)));
+}
+
+int UnitStep(float pixelsPerUnit) {
+    const float ppu = pixelsPerUnit > 0.0f && std::isfinite(pixelsPerUnit) ? pixelsPerUnit : 1.0f;
+    return static_cast<int>(std::lround(std::log2(ppu) * float{kUnitStepsPerOctave}));
+}
+
+float UnitOfStep(int unitStep) {
+    return std::exp2(static_cast<float>(unitStep) / float{kUnitStepsPerOctave});
 }
 
 // Every pixel fully covers what lies beneath: such a texture can be copied without blending.
@@ -73,6 +80,11 @@ std::string SpriteLabel(const Sprite& sprite) {
 
 }  // namespace
 
+bool SpriteCache::IsShape(Sprite::Kind kind) {
+    return kind == Sprite::Kind::RoundBox || kind == Sprite::Kind::Circle ||
+           kind == Sprite::Kind::Ring || kind == Sprite::Kind::Star;
+}
+
 SpriteCache::SpriteCache(SDL_Renderer* renderer, text::TextRenderer& text, std::size_t capacity,
                          std::size_t byteBudget)
     : renderer_(renderer),
@@ -98,25 +110,22 @@ void SpriteCache::Clear() {
     bytes_ = 0;
 }
 
-const SpriteCache::Entry* SpriteCache::Find(const Sprite& sprite, int width, int height,
-                                            int unitStep, std::uint64_t hash) {
+const SpriteCache::Entry* SpriteCache::Find(const Key& key, std::uint64_t hash) {
     const auto found = index_.find(hash);
     if (found == index_.end()) return nullptr;
-    const Key& key = found->second->key;
-    if (key.width != width || key.height != height || key.unitStep != unitStep ||
-        !(key.sprite == sprite)) {
+    if (!(found->second->key == key)) {
         return nullptr;  // a hash collision: the newcomer takes the slot when it is stored
     }
     entries_.splice(entries_.begin(), entries_, found->second);
+    entries_.front().frame = frame_;
     return &entries_.front();
 }
 
-const SpriteCache::Entry& SpriteCache::Store(const Sprite& sprite, int width, int height,
-                                             int unitStep, std::uint64_t hash,
-                                             SDL_Surface* surface) {
+const SpriteCache::Entry& SpriteCache::Store(Key key, std::uint64_t hash, SDL_Surface* surface) {
     Entry entry;
-    entry.key = Key{sprite, width, height, unitStep};
     entry.hash = hash;
+    entry.serial = nextSerial_++;
+    entry.frame = frame_;
     if (surface != nullptr) {
         entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
         if (entry.texture) {
@@ -127,10 +136,11 @@ const SpriteCache::Entry& SpriteCache::Store(const Sprite& sprite, int width, in
             entry.opaque = IsOpaque(*surface);
             entry.bytes = static_cast<std::size_t>(surface->w) * surface->h * 4;
         } else {
-            log::Once("cannot make a texture for the sprite " + SpriteLabel(sprite) + ": " +
+            log::Once("cannot make a texture for the sprite " + SpriteLabel(key.sprite) + ": " +
                       SDL_GetError());
         }
     }
+    entry.key = std::move(key);
     bytes_ += entry.bytes;
     entries_.push_front(std::move(entry));
     index_[hash] = entries_.begin();
@@ -141,6 +151,8 @@ const SpriteCache::Entry& SpriteCache::Store(const Sprite& sprite, int width, in
 void SpriteCache::Evict() {
     while (entries_.size() > 1 && (entries_.size() > capacity_ || bytes_ > byteBudget_)) {
         const auto last = std::prev(entries_.end());
+        // The list is in order of use: when the oldest is this frame's, all are.
+        if (last->frame == frame_) break;
         const auto slot = index_.find(last->hash);
         if (slot != index_.end() && slot->second == last) index_.erase(slot);
         bytes_ -= last->bytes;
@@ -172,13 +184,55 @@ SDL_Surface* SpriteCache::LoadBitmap(const Sprite& sprite, SurfacePtr& holder) {
 
 SpriteCache::Texture SpriteCache::Natural(const Sprite& sprite) {
     if (sprite.kind != Sprite::Kind::Emoji && sprite.kind != Sprite::Kind::Image) return {};
+    Key key{sprite, 0, 0, 0, 0, false};
     const std::uint64_t hash = HashKey(HashSprite(sprite), 0, 0, 0);
-    const Entry* entry = Find(sprite, 0, 0, 0, hash);
+    const Entry* entry = Find(key, hash);
     if (entry == nullptr) {
         SurfacePtr holder;
-        entry = &Store(sprite, 0, 0, 0, hash, LoadBitmap(sprite, holder));
+        SDL_Surface* bitmap = LoadBitmap(sprite, holder);
+        entry = &Store(std::move(key), hash, bitmap);
     }
-    return {entry->texture.get(), entry->width, entry->height};
+    return Of(*entry);
+}
+
+SpriteCache::Texture SpriteCache::Exact(const Sprite& sprite, int widthPx, int heightPx,
+                                        float pixelsPerUnit, float rotationDegrees) {
+    if (widthPx <= 0 || heightPx <= 0 || widthPx > kMaxSidePx || heightPx > kMaxSidePx) return {};
+    const bool shape = IsShape(sprite.kind);
+    const int turn = static_cast<int>(std::lround(std::fmod(rotationDegrees, 360.0f) * 2.0f));
+    if (!shape && turn != 0) return {};
+    const int unitStep = shape ? UnitStep(pixelsPerUnit) : 0;
+    Key key{sprite, widthPx, heightPx, unitStep, turn, true};
+    const std::uint64_t hash = HashKey(HashSprite(sprite), widthPx, heightPx, unitStep, turn, true);
+    if (const Entry* entry = Find(key, hash)) return Of(*entry);
+
+    if (shape) {
+        SurfacePtr surface(RasterizeTurnedShape(sprite, widthPx, heightPx, UnitOfStep(unitStep),
+                                                static_cast<float>(turn) / 2.0f));
+        if (!surface) {
+            log::Once("cannot draw the shape " + SpriteLabel(sprite) + " at " +
+                      std::to_string(widthPx) + " x " + std::to_string(heightPx) + " px");
+        }
+        return Of(Store(std::move(key), hash, surface.get()));
+    }
+    const Texture natural = Natural(sprite);
+    if (natural.texture == nullptr) return natural;
+    if (natural.width == widthPx && natural.height == heightPx) return natural;
+    SurfacePtr holder;
+    SDL_Surface* bitmap = LoadBitmap(sprite, holder);
+    if (bitmap == nullptr) return {};
+    SurfacePtr resized;
+    if (widthPx < natural.width * kSmallestDirectScale ||
+        heightPx < natural.height * kSmallestDirectScale) {
+        resized = text::ScaleArea(bitmap, widthPx, heightPx);
+    } else {
+        resized = text::MakeTransparentSurface(widthPx, heightPx);
+        if (resized && SDL_SoftStretchLinear(bitmap, nullptr, resized.get(), nullptr) != 0) {
+            resized.reset();
+        }
+    }
+    if (!resized) return {};  // out of memory: the caller stretches the natural one
+    return Of(Store(std::move(key), hash, resized.get()));
 }
 
 SpriteCache::Texture SpriteCache::Get(const Sprite& sprite, float widthPx, float heightPx,
@@ -188,22 +242,16 @@ SpriteCache::Texture SpriteCache::Get(const Sprite& sprite, float widthPx, float
     if (width <= 0 || height <= 0) return {};
 
     if (IsShape(sprite.kind)) {
-        const float ppu =
-            pixelsPerUnit > 0.0f && std::isfinite(pixelsPerUnit) ? pixelsPerUnit : 1.0f;
-        const int unitStep =
-            static_cast<int>(std::lround(std::log2(ppu) * float{kUnitStepsPerOctave}));
+        const int unitStep = UnitStep(pixelsPerUnit);
+        Key key{sprite, width, height, unitStep, 0, false};
         const std::uint64_t hash = HashKey(HashSprite(sprite), width, height, unitStep);
-        if (const Entry* entry = Find(sprite, width, height, unitStep, hash)) {
-            return {entry->texture.get(), entry->width, entry->height, entry->opaque};
-        }
-        const float unit = std::exp2(static_cast<float>(unitStep) / float{kUnitStepsPerOctave});
-        SurfacePtr surface(RasterizeShape(sprite, width, height, unit));
+        if (const Entry* entry = Find(key, hash)) return Of(*entry);
+        SurfacePtr surface(RasterizeShape(sprite, width, height, UnitOfStep(unitStep)));
         if (!surface) {
             log::Once("cannot draw the shape " + SpriteLabel(sprite) + " at " +
                       std::to_string(width) + " x " + std::to_string(height) + " px");
         }
-        const Entry& entry = Store(sprite, width, height, unitStep, hash, surface.get());
-        return {entry.texture.get(), entry.width, entry.height, entry.opaque};
+        return Of(Store(std::move(key), hash, surface.get()));
     }
 
     const Texture natural = Natural(sprite);
@@ -212,16 +260,14 @@ SpriteCache::Texture SpriteCache::Get(const Sprite& sprite, float widthPx, float
         heightPx >= natural.height * kSmallestDirectScale) {
         return natural;
     }
+    Key key{sprite, width, height, 0, 0, false};
     const std::uint64_t hash = HashKey(HashSprite(sprite), width, height, 0);
-    if (const Entry* entry = Find(sprite, width, height, 0, hash)) {
-        return {entry->texture.get(), entry->width, entry->height};
-    }
+    if (const Entry* entry = Find(key, hash)) return Of(*entry);
     SurfacePtr holder;
     SDL_Surface* bitmap = LoadBitmap(sprite, holder);
     SurfacePtr smaller = bitmap ? text::ScaleArea(bitmap, width, height) : nullptr;
     if (!smaller) return natural;  // out of memory: the big one still draws
-    const Entry& entry = Store(sprite, width, height, 0, hash, smaller.get());
-    return {entry.texture.get(), entry.width, entry.height};
+    return Of(Store(std::move(key), hash, smaller.get()));
 }
 
 }  // namespace ww::render

@@ -28,6 +28,7 @@ class SpriteCache {
         int width = 0;                   // in pixels
         int height = 0;
         bool opaque = false;  // every pixel fully opaque: drawn without blending when it can be
+        std::uint64_t serial = 0;  // which picture this is; never reused within a run
     };
 
     SpriteCache(SDL_Renderer* renderer, text::TextRenderer& text, std::size_t capacity = 512,
@@ -39,8 +40,20 @@ class SpriteCache {
     // radius and stroke width of shapes (canvas units) into pixels.
     Texture Get(const Sprite& sprite, float widthPx, float heightPx, float pixelsPerUnit);
 
+    // The picture at exactly widthPx x heightPx, to be copied without scaling. Shapes may be
+    // turned by `rotationDegrees`: the texture is then the turned box (see RotatedSize).
+    // Pictures are not turned (nothing is returned for a turn).
+    Texture Exact(const Sprite& sprite, int widthPx, int heightPx, float pixelsPerUnit,
+                  float rotationDegrees);
+
     // The picture's own size in pixels (images and emoji); 0 x 0 for shapes and failures.
     Texture Natural(const Sprite& sprite);
+
+    // Starts a frame: what the frame uses is not evicted before the frame is drawn, even over
+    // the budget.
+    void BeginFrame() { ++frame_; }
+
+    static bool IsShape(Sprite::Kind kind);
 
     void Clear();
     std::size_t Count() const { return entries_.size(); }
@@ -56,6 +69,8 @@ class SpriteCache {
         int width = 0;  // 0 x 0: the picture's own bitmap
         int height = 0;
         int unitStep = 0;  // shapes: the bucketed pixels per unit
+        int turn = 0;      // shapes: half degrees clockwise
+        bool exact = false;
         friend bool operator==(const Key&, const Key&) = default;
     };
     struct Entry {
@@ -66,15 +81,18 @@ class SpriteCache {
         int height = 0;
         std::size_t bytes = 0;
         bool opaque = false;
+        std::uint64_t serial = 0;
+        std::uint64_t frame = 0;  // the last frame that used it
     };
     using List = std::list<Entry>;
 
-    const Entry* Find(const Sprite& sprite, int width, int height, int unitStep,
-                      std::uint64_t hash);
+    const Entry* Find(const Key& key, std::uint64_t hash);
     // Makes the texture from `surface` (not taken over); a null surface keeps the failure so
     // it is not tried again every frame.
-    const Entry& Store(const Sprite& sprite, int width, int height, int unitStep,
-                       std::uint64_t hash, SDL_Surface* surface);
+    const Entry& Store(Key key, std::uint64_t hash, SDL_Surface* surface);
+    static Texture Of(const Entry& entry) {
+        return {entry.texture.get(), entry.width, entry.height, entry.opaque, entry.serial};
+    }
     // The emoji or PNG bitmap in ARGB8888; `holder` owns it when it is not the text renderer's.
     SDL_Surface* LoadBitmap(const Sprite& sprite, SurfacePtr& holder);
     void Evict();
@@ -84,6 +102,8 @@ class SpriteCache {
     std::size_t capacity_;
     std::size_t byteBudget_;
     std::size_t bytes_ = 0;
+    std::uint64_t frame_ = 1;
+    std::uint64_t nextSerial_ = 1;
     List entries_;  // most recently used first
     std::unordered_map<std::uint64_t, List::iterator> index_;
 };

@@ -37,12 +37,17 @@ bool FirstParagraphIsRtl(std::string_view utf8, text::Language lang) {
 
 }  // namespace
 
-TextTextures::TextTextures(SDL_Renderer* renderer, text::TextRenderer& text, std::size_t capacity)
-    : renderer_(renderer), text_(text), capacity_(std::max<std::size_t>(capacity, 1)) {}
+TextTextures::TextTextures(SDL_Renderer* renderer, text::TextRenderer& text, std::size_t capacity,
+                           std::size_t byteBudget)
+    : renderer_(renderer),
+      text_(text),
+      capacity_(std::max<std::size_t>(capacity, 1)),
+      byteBudget_(byteBudget) {}
 
 void TextTextures::Clear() {
     index_.clear();
     entries_.clear();
+    bytes_ = 0;
 }
 
 TextTextures::Texture TextTextures::Get(std::string_view utf8, const text::TextStyle& asked) {
@@ -53,6 +58,7 @@ TextTextures::Texture TextTextures::Get(std::string_view utf8, const text::TextS
         const Entry& entry = *found->second;
         if (entry.text == utf8 && SameStyle(entry.style, style)) {
             entries_.splice(entries_.begin(), entries_, found->second);
+            entries_.front().frame = frame_;
             return entry.drawn;
         }
     }
@@ -61,23 +67,28 @@ TextTextures::Texture TextTextures::Get(std::string_view utf8, const text::TextS
     entry.text.assign(utf8);
     entry.style = style;
     entry.hash = hash;
+    entry.frame = frame_;
     if (SDL_Surface* surface = text_.Render(utf8, style)) {
         entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
         if (entry.texture) {
             SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
             entry.drawn = {entry.texture.get(), surface->w, surface->h,
-                           FirstParagraphIsRtl(utf8, style.lang)};
+                           FirstParagraphIsRtl(utf8, style.lang), nextSerial_++};
+            entry.bytes = static_cast<std::size_t>(surface->w) * surface->h * 4;
         } else {
             log::Once(std::string("cannot make a texture for a text: ") + SDL_GetError());
         }
     } else {
         log::Once("cannot draw the text \"" + entry.text + "\": " + text_.LastError());
     }
+    bytes_ += entry.bytes;
     entries_.push_front(std::move(entry));
     index_[hash] = entries_.begin();
-    while (entries_.size() > capacity_) {
+    while (entries_.size() > 1 && (entries_.size() > capacity_ || bytes_ > byteBudget_)) {
         const auto last = std::prev(entries_.end());
+        if (last->frame == frame_) break;  // in use by the frame being made
+        bytes_ -= last->bytes;
         const auto slot = index_.find(last->hash);
         if (slot != index_.end() && slot->second == last) index_.erase(slot);
         entries_.pop_back();

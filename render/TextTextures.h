@@ -23,10 +23,12 @@ class TextTextures {
         SDL_Texture* texture = nullptr;  // nullptr: nothing to draw (or it failed, logged once)
         int width = 0;                   // in pixels
         int height = 0;
-        bool rtl = false;  // the first paragraph runs right to left
+        bool rtl = false;          // the first paragraph runs right to left
+        std::uint64_t serial = 0;  // which block this is; never reused within a run
     };
 
-    TextTextures(SDL_Renderer* renderer, text::TextRenderer& text, std::size_t capacity = 512);
+    TextTextures(SDL_Renderer* renderer, text::TextRenderer& text, std::size_t capacity = 512,
+                 std::size_t byteBudget = std::size_t{16} << 20);
     TextTextures(const TextTextures&) = delete;
     TextTextures& operator=(const TextTextures&) = delete;
 
@@ -36,6 +38,9 @@ class TextTextures {
     void Clear();
     std::size_t Count() const { return entries_.size(); }
     text::TextRenderer& Renderer() { return text_; }
+    std::size_t Bytes() const { return bytes_; }
+    // Starts a frame: what the frame uses is not evicted before the frame is drawn.
+    void BeginFrame() { ++frame_; }
 
   private:
     struct Entry {
@@ -44,12 +49,18 @@ class TextTextures {
         std::uint64_t hash = 0;
         TexturePtr texture;
         Texture drawn;
+        std::size_t bytes = 0;
+        std::uint64_t frame = 0;
     };
     using List = std::list<Entry>;
 
     SDL_Renderer* renderer_;
     text::TextRenderer& text_;
     std::size_t capacity_;
+    std::size_t byteBudget_;
+    std::size_t bytes_ = 0;
+    std::uint64_t frame_ = 1;
+    std::uint64_t nextSerial_ = 1;
     List entries_;  // most recently used first
     std::unordered_map<std::uint64_t, List::iterator> index_;
 };

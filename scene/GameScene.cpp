@@ -118,9 +118,7 @@ bool BuildGameScene(Scene& scene, const SceneSettings& settings, std::string* er
                                                   "Correct answers", "⭐", [&hub] { hub.GoHome(); });
     navigator.ticketUsePanel = &BuildComingSoonPanel(context, "TicketUsePanel", "NEXT", "NEXT", "🔒",
                                                      [nav] { nav->CloseTicketCheckPanel(); });
-    navigator.miniGamePanel =
-        &BuildComingSoonPanel(context, "MiniGamePanel", "MINI GAME", "MINI GAME", "🎧",
-                              [nav] { nav->CloseMiniGamePanel(); });
+    navigator.miniGamePanel = &BuildMiniGamePanel(context);
     navigator.optionPanel = &BuildOptionPanel(context);
     navigator.infoPanel = &BuildComingSoonPanel(context, "InfoPanel", "STORE", "STORE", "🐟",
                                                 [nav] { nav->CloseInfoPanel(); });

@@ -81,10 +81,11 @@ void AddLetterButtons(Node& container, InGameController& quiz) {
     }
 }
 
-void AddTimeBar(Node& panel, TimeLimitBar& bar) {
-    AddEmoji(panel, "TimeIcon", "⏰", 78, 1022, 72);
-    Node& track = AddBox(panel, "TimeBar", 530, 1022, 800, 46);
-    AddPicture(track, RoundBox("time-track", Color{1, 1, 1, 0.75f}, Color{1, 1, 1, 0.6f}, 23,
+}  // namespace
+
+void AddTimeBar(Node& parent, TimeLimitBar& bar, float x, float y, float w, float h) {
+    Node& track = AddBox(parent, "TimeBar", x, y, w, h);
+    AddPicture(track, RoundBox("time-track", Color{1, 1, 1, 0.75f}, Color{1, 1, 1, 0.6f}, h / 2,
                                Color::Hex(0xE3C3A5), 3))
         .hitTarget = false;
     // The slider only keeps the value; the fill below draws it.
@@ -98,8 +99,9 @@ void AddTimeBar(Node& panel, TimeLimitBar& bar) {
     fill.anchor = {0.0f, 0.5f};
     fill.pivot = {0.0f, 0.5f};
     fill.position = {6.0f, 0.0f};
-    fill.size = {788.0f, 32.0f};
-    Picture& fillImg = AddPicture(fill, RoundBox("time-fill", Color::White(), Color::White(), 16));
+    fill.size = {w - 12.0f, h - 14.0f};
+    Picture& fillImg =
+        AddPicture(fill, RoundBox("time-fill", Color::White(), Color::White(), (h - 14.0f) / 2));
     fillImg.hitTarget = false;
     bar.slider = &slider;
     bar.fillImg = &fillImg;
@@ -108,9 +110,8 @@ void AddTimeBar(Node& panel, TimeLimitBar& bar) {
     bar.gradient = Gradient{{{0.0f, Color::Hex(0xFF5A5F)},
                              {0.45f, Color::Hex(0xFFC93C)},
                              {1.0f, Color::Hex(0x5CCB8A)}}};
+    fillImg.color = bar.gradient.Evaluate(1.0f);
 }
-
-}  // namespace
 
 Node& BuildIngamePanel(SceneContext& context) {
     DataController& records = *context.records;
@@ -168,7 +169,8 @@ Node& BuildIngamePanel(SceneContext& context) {
     quiz.pawletController = &cat.AddComponent<PawletController>();
 
     quiz.timeLimitBar = &panel.AddChild("TimeLimitBar").AddComponent<TimeLimitBar>();
-    AddTimeBar(panel, *quiz.timeLimitBar);
+    AddEmoji(panel, "TimeIcon", "⏰", 78, 1022, 72);
+    AddTimeBar(panel, *quiz.timeLimitBar, 530, 1022, 800, 46);
 
     Node& words = AddBox(panel, "WordButtons", 500, 1330, 1000, 450);
     quiz.ingameSlotPanel = &words;

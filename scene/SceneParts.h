@@ -10,6 +10,8 @@
 
 namespace ww {
 
+class TimeLimitBar;
+
 class GameController;
 class DataController;
 class UIManager;
@@ -51,6 +53,11 @@ Node& BuildLobbyPanel(SceneContext& context);
 Node& BuildSectionPanel(SceneContext& context);
 Node& BuildAllStudyPanel(SceneContext& context);
 Node& BuildStudyPanel(SceneContext& context);
+// The time bar of a question, as the quiz and the listening game show it: a track, the slider
+// that keeps the value and the fill that draws it, wired into `bar`.
+void AddTimeBar(Node& parent, TimeLimitBar& bar, float x, float y, float w, float h);
+// The listening game.
+Node& BuildMiniGamePanel(SceneContext& context);
 // The lobby's menus: the options (over the lobby, in its place), the cat house and the
 // achievements (both over the lobby). Built after the lobby and the stage list, whose cats
 // the house re-skins.

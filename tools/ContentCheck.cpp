@@ -710,6 +710,75 @@ void CheckSkins(const fs::path& assets, Catalogue& catalogue, Report& report) {
     catalogue.skinCount = list->size();
 }
 
+}  // namespace
+
+const std::vector<FigureNeeds>& NeededFigures() {
+    static const std::vector<FigureNeeds> needs = {
+        {"studio.json",
+         {{"Idle", {"Idle_End"}},
+          {"Idle2", {}},
+          {"Button_Push", {"Button_Sound", "Button_End"}},
+          {"Speak", {"Speak_Sound", "Speak_End"}},
+          {"Correct", {"Correct_Sound", "Correct_End"}},
+          {"Wrong", {"Wrong_End"}},
+          {"Good+1", {"Good_Sound", "Good_End"}},
+          {"Good+3", {"Good_Sound", "Good_End"}},
+          {"Good+5", {"Good_Sound", "Good_End"}},
+          {"Bad", {"Bad_End"}}},
+         true},
+        {"marker.json", {{"O", {}}, {"X", {}}, {"TimeOver", {}}, {"Nothing", {}}}},
+        {"lives.json",
+         {{"3P_Loop", {}},
+          {"2P_Loop", {}},
+          {"1P_Loop", {}},
+          {"3P_Minus", {"3P_End"}},
+          {"2P_Minus", {"2P_End"}},
+          {"1P_Minus", {"1P_End"}},
+          {"0P", {}}}},
+        {"radio.json", {{"Idle", {}}, {"Activation", {}}}},
+    };
+    return needs;
+}
+
+namespace {
+
+void CheckCatSkins(const std::string& file, const FigureAsset& figure, const Catalogue& catalogue,
+                   Report& report) {
+    if (!catalogue.skinCount) return;
+    std::string missing;
+    for (size_t s = 0; s < *catalogue.skinCount; ++s) {
+        if (!figure.FindSkin(std::to_string(s)))
+            missing += (missing.empty() ? "" : ", ") + Quoted(std::to_string(s));
+    }
+    if (!missing.empty()) {
+        report.Add(file, 0,
+                   "has no skin " + missing + "; skins.json lists " +
+                       std::to_string(*catalogue.skinCount) + " skins, named \"0\" to \"" +
+                       std::to_string(*catalogue.skinCount - 1) + "\" on every cat");
+    }
+}
+
+void CheckFigureNeeds(const std::string& file, const FigureAsset& figure, const FigureNeeds& needs,
+                      const Catalogue& catalogue, Report& report) {
+    for (const auto& [name, events] : needs.animations) {
+        const FigureAnimation* animation = figure.FindAnimation(name);
+        if (!animation) {
+            report.Add(file, 0, "has no animation " + Quoted(name) + ", which the game plays");
+            continue;
+        }
+        for (const char* event : events) {
+            const bool raised = std::any_of(animation->events.begin(), animation->events.end(),
+                                            [&](const auto& e) { return e.second->name == event; });
+            if (!raised) {
+                report.Add(file, 0,
+                           "animation " + Quoted(name) + " never raises " + Quoted(event) +
+                               "; the game waits for it there");
+            }
+        }
+    }
+    if (needs.catSkins) CheckCatSkins(file, figure, catalogue, report);
+}
+
 void CheckFigures(const fs::path& assets, const Catalogue& catalogue, Report& report) {
     std::error_code ec;
     std::vector<fs::path> files;
@@ -718,6 +787,7 @@ void CheckFigures(const fs::path& assets, const Catalogue& catalogue, Report& re
     }
     std::sort(files.begin(), files.end());
     std::map<std::string, std::string> fileOfName;
+    std::set<std::string> seen;
     bool sawCat = false;
     for (const auto& path : files) {
         const std::string file = "figures/" + path.filename().string();
@@ -738,6 +808,11 @@ void CheckFigures(const fs::path& assets, const Catalogue& catalogue, Report& re
                        "the figure name " + Quoted(figure->name) + " is also used by " +
                            it->second + "; the game keeps only one of them");
         }
+        for (const FigureNeeds& needs : NeededFigures()) {
+            if (path.filename() != needs.file) continue;
+            seen.insert(needs.file);
+            CheckFigureNeeds(file, *figure, needs, catalogue, report);
+        }
         if (path.filename() != "cat.json") continue;
         sawCat = true;
         if (figure->name != "cat") {
@@ -745,20 +820,12 @@ void CheckFigures(const fs::path& assets, const Catalogue& catalogue, Report& re
                        "the figure is named " + Quoted(figure->name) +
                            "; the game looks the cat up as \"cat\"");
         }
-        if (!catalogue.skinCount) continue;
-        std::string missing;
-        for (size_t s = 0; s < *catalogue.skinCount; ++s) {
-            if (!figure->FindSkin(std::to_string(s)))
-                missing += (missing.empty() ? "" : ", ") + Quoted(std::to_string(s));
-        }
-        if (!missing.empty()) {
-            report.Add(file, 0,
-                       "has no skin " + missing + "; skins.json lists " +
-                           std::to_string(*catalogue.skinCount) + " skins, named \"0\" to \"" +
-                           std::to_string(*catalogue.skinCount - 1) + "\" on the cat");
-        }
+        CheckCatSkins(file, *figure, catalogue, report);
     }
     if (!sawCat) report.Add("figures/cat.json", 0, "missing");
+    for (const FigureNeeds& needs : NeededFigures()) {
+        if (!seen.count(needs.file)) report.Add(std::string("figures/") + needs.file, 0, "missing");
+    }
 }
 
 std::uintmax_t FolderSize(const fs::path& folder) {

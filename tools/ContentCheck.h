@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ww {
@@ -30,5 +31,14 @@ struct ContentSummary {
 // relative to the content folder; an empty list means the content is sound.
 std::vector<std::string> CheckContent(const std::filesystem::path& assets,
                                       ContentSummary* summary = nullptr);
+
+// A figure whose animations move the game on: every animation the game plays in it, with the
+// events the game waits for there, and whether it wears every cat skin.
+struct FigureNeeds {
+    const char* file;
+    std::vector<std::pair<const char*, std::vector<const char*>>> animations;
+    bool catSkins = false;
+};
+const std::vector<FigureNeeds>& NeededFigures();
 
 }  // namespace ww

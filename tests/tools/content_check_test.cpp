@@ -65,6 +65,7 @@ struct Content {
     std::vector<std::string> minigame;
     std::vector<std::string> skins;
     std::string cat;
+    std::map<std::string, std::string> figures;  // file in figures/ -> text
     std::vector<std::string> sounds;
     std::vector<std::string> recordings;            // Korean forms with a file in words/
     std::map<std::string, std::string> extraFiles;  // path below the root -> text
@@ -107,6 +108,26 @@ struct Content {
         std::vector<std::string> catSkins;
         for (int k = 0; k < 8; ++k) catSkins.push_back("{\"name\": \"" + std::to_string(k) + "\"}");
         cat = "{\"name\": \"cat\", \"skins\": [" + Join(catSkins, ", ") + "]}";
+        // The other figures with every animation and event the game waits for.
+        for (const FigureNeeds& needs : NeededFigures()) {
+            std::string file = needs.file;
+            std::vector<std::string> events, animations;
+            for (const auto& [name, raised] : needs.animations) {
+                std::vector<std::string> at;
+                for (const char* event : raised) {
+                    events.push_back("\"" + std::string(event) + "\"");
+                    at.push_back("{\"name\": \"" + std::string(event) + "\", \"time\": 0.5}");
+                }
+                animations.push_back("{\"name\": \"" + std::string(name) +
+                                     "\", \"duration\": 1, \"events\": [" + Join(at, ", ") + "]}");
+            }
+            std::sort(events.begin(), events.end());
+            events.erase(std::unique(events.begin(), events.end()), events.end());
+            figures[file] =
+                "{\"name\": \"" + file.substr(0, file.size() - 5) + "\", \"events\": [" +
+                Join(events, ", ") + "], \"animations\": [" + Join(animations, ", ") + "]" +
+                (needs.catSkins ? ", \"skins\": [" + Join(catSkins, ", ") + "]" : "") + "}";
+        }
         // One file for each of the hub's sounds, one of each group.
         for (const HubSound& sound : kHubSounds)
             sounds.push_back(std::string(sound.file) + (sound.group ? "1" : ""));
@@ -135,6 +156,7 @@ struct Content {
         write(assets / "minigame.txt", Join(minigame) + "\n");
         write(assets / "skins.json", "[\n  " + Join(skins, ",\n  ") + "\n]\n");
         if (!cat.empty()) write(assets / "figures" / "cat.json", cat);
+        for (const auto& [file, text] : figures) write(assets / "figures" / file, text);
         const std::string ogg = OneSecondOfOgg();
         for (const std::string& sound : sounds) write(assets / "sounds" / (sound + ".ogg"), ogg);
         for (const std::string& korean : recordings)
@@ -382,6 +404,22 @@ std::vector<Case> Cases() {
         {"cat without a skin",
          [](Content& c) { c.cat = "{\"name\": \"cat\", \"skins\": [{\"name\": \"0\"}]}"; },
          "figures/cat.json", "has no skin \"1\", \"2\""},
+        {"listening game figure missing", [](Content& c) { c.figures.erase("lives.json"); },
+         "figures/lives.json", "missing"},
+        {"studio without an event the game waits for",
+         [](Content& c) {
+             auto& studio = c.figures["studio.json"];
+             const std::string event = "{\"name\": \"Button_End\", \"time\": 0.5}";
+             studio.replace(studio.find(event), event.size(),
+                            "{\"name\": \"Button_Sound\", \"time\": 0.9}");
+         },
+         "figures/studio.json", "animation \"Button_Push\" never raises \"Button_End\""},
+        {"studio without a cat skin",
+         [](Content& c) {
+             auto& studio = c.figures["studio.json"];
+             studio = studio.substr(0, studio.find(", \"skins\"")) + "}";
+         },
+         "figures/studio.json", "has no skin \"0\""},
         {"figure not JSON",
          [](Content& c) {
              c.extraFiles["assets/figures/board.json"] =

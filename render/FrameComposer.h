@@ -1,0 +1,42 @@
+#pragma once
+
+// Retained drawing: the frame's draw list is compared with the last one, and only the
+// rectangles where they differ are cleared and drawn again, each op clipped to them. A still
+// screen draws nothing and has nothing to present.
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "render/DrawOp.h"
+
+namespace ww::render {
+
+class FrameComposer {
+  public:
+    // Draws `ops` into the renderer's current target, widthPx x heightPx, cleared to black
+    // outside what they cover. Takes the ops' storage (the vector comes back empty, ready for
+    // the next frame). Returns the rectangles that were drawn: empty when nothing changed.
+    const std::vector<SDL_Rect>& Compose(SDL_Renderer* renderer, std::vector<DrawOp>& ops,
+                                         int widthPx, int heightPx);
+    // The next frame is drawn whole (a lost target, a test comparing with the full drawing).
+    void Invalidate() { valid_ = false; }
+    // Every frame drawn whole, as without retained drawing.
+    void SetRetained(bool retained) { retained_ = retained; }
+
+    const std::vector<SDL_Rect>& Damage() const { return damage_; }
+
+  private:
+    void FindDamage(const std::vector<DrawOp>& ops);
+    void MergeDamage();
+
+    std::vector<DrawOp> last_;
+    std::vector<SDL_Rect> damage_;
+    std::vector<unsigned char> matched_;
+    int width_ = 0;
+    int height_ = 0;
+    bool valid_ = false;
+    bool retained_ = true;
+};
+
+}  // namespace ww::render
