@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <string>
 #include <utility>
 
 namespace ww::text {
@@ -71,10 +72,16 @@ Fonts::Fonts(std::vector<std::string> searchDirs) : searchDirs_(std::move(search
 }
 
 Fonts::~Fonts() {
-    for (auto& [key, font] : open_) {
-        if (font != nullptr) TTF_CloseFont(font);
+    for (auto& [key, face] : open_) {
+        if (face.font != nullptr) TTF_CloseFont(face.font);
     }
     if (ttfStarted_) TTF_Quit();
+}
+
+std::size_t Fonts::OpenCount() const {
+    std::size_t count = 0;
+    for (const auto& [key, face] : open_) count += face.font != nullptr ? 1 : 0;
+    return count;
 }
 
 std::string Fonts::FindFile(const char* fileName) const {
@@ -106,13 +113,7 @@ std::string Fonts::MissingFontMessage() const {
 
 bool Fonts::Check(std::string* error) {
     std::string problems = MissingFontMessage();
-    if (problems.empty()) {
-        for (const Face face : kAllFaces) {
-            for (const bool bold : {false, true}) {
-                if (Get(face, 16, bold) == nullptr) problems += lastError_ + "\n";
-            }
-        }
-    }
+    if (!ttfStarted_) problems += lastError_;
     if (!problems.empty() && problems.back() == '\n') problems.pop_back();
     if (error != nullptr) *error = problems;
     return problems.empty();
@@ -124,32 +125,44 @@ TTF_Font* Fonts::Get(Face face, int pixelSize, bool bold) {
         bold = false;
     }
     pixelSize = std::max(pixelSize, 1);
-    const auto key = std::make_tuple(face, pixelSize, bold);
-    if (const auto found = open_.find(key); found != open_.end()) {
-        if (found->second == nullptr) lastError_ = failures_[key];
-        return found->second;
-    }
     const FontFile file = FontFileFor(face, bold);
-    const std::string path = FindFile(file.fileName);
-    TTF_Font* font = nullptr;
-    if (!ttfStarted_) {
-        lastError_ = "SDL_ttf is not running, cannot open " + std::string(file.fileName);
-    } else if (path.empty()) {
-        lastError_ = "Font file " + std::string(file.fileName) + " not found (looked in " +
-                     JoinDirs(searchDirs_) + "). Install the Debian package " + file.package + ".";
-    } else {
-        // The emoji font only has bitmaps: SDL_ttf then reads the size as the index of a
-        // bitmap strike and clamps it to the only one there is.
-        font = TTF_OpenFontIndex(path.c_str(), pixelSize, file.faceIndex);
-        if (font == nullptr) {
-            lastError_ = "Font file " + path + " (face " + std::to_string(file.faceIndex) +
-                         ") does not open: " + TTF_GetError() + ". Reinstall the Debian package " +
-                         file.package + ".";
+    const Key key{file.fileName, file.faceIndex};
+    auto found = open_.find(key);
+    if (found == open_.end()) {
+        OpenFace opened;
+        const std::string path = FindFile(file.fileName);
+        if (!ttfStarted_) {
+            opened.failure = "SDL_ttf is not running, cannot open " + std::string(file.fileName);
+        } else if (path.empty()) {
+            opened.failure = "Font file " + std::string(file.fileName) + " not found (looked in " +
+                             JoinDirs(searchDirs_) + "). Install the Debian package " +
+                             file.package + ".";
+        } else {
+            // The emoji font only has bitmaps: SDL_ttf then reads the size as the index of a
+            // bitmap strike and clamps it to the only one there is.
+            opened.font = TTF_OpenFontIndex(path.c_str(), pixelSize, file.faceIndex);
+            opened.size = pixelSize;
+            if (opened.font == nullptr) {
+                opened.failure = "Font file " + path + " (face " + std::to_string(file.faceIndex) +
+                                 ") does not open: " + TTF_GetError() +
+                                 ". Reinstall the Debian package " + file.package + ".";
+            }
         }
+        found = open_.emplace(key, std::move(opened)).first;
     }
-    if (font == nullptr) failures_[key] = lastError_;
-    open_.emplace(key, font);
-    return font;
+    OpenFace& open = found->second;
+    if (open.font == nullptr) {
+        lastError_ = open.failure;
+        return nullptr;
+    }
+    if (open.size != pixelSize) {
+        if (TTF_SetFontSize(open.font, pixelSize) != 0) {
+            lastError_ = std::string("cannot set the font size: ") + TTF_GetError();
+            return nullptr;
+        }
+        open.size = pixelSize;
+    }
+    return open.font;
 }
 
 }  // namespace ww::text

@@ -1,6 +1,7 @@
 #pragma once
 
-// The Noto faces the game draws with, opened once per (face, pixel size, bold) on first use.
+// The Noto faces the game draws with: each face of a file opened once, on its first use, and
+// set to the size of each draw (SDL_ttf 2.20 resizes an open face).
 
 #include <SDL_ttf.h>
 
@@ -35,8 +36,8 @@ class Fonts {
     Fonts(const Fonts&) = delete;
     Fonts& operator=(const Fonts&) = delete;
 
-    // True when every font file exists and opens; otherwise `error` gets a message naming the
-    // missing files and the packages to install. Meant for start-up, before the first frame.
+    // True when every font file exists; otherwise `error` gets a message naming the missing
+    // files and the packages to install. Meant for start-up: it opens nothing.
     bool Check(std::string* error);
 
     // Every missing font file with its package, one line each; empty when none is missing.
@@ -45,18 +46,25 @@ class Fonts {
     // The full path of a font file, or empty when no search folder has it.
     std::string FindFile(const char* fileName) const;
 
-    // The opened font, or nullptr (then LastError() says why). The emoji font ignores the size
-    // and always draws at kEmojiStrikePx.
+    // The font set to `pixelSize`, or nullptr (then LastError() says why). It keeps that size
+    // until the next Get of the same face. The emoji font ignores the size and always draws at
+    // kEmojiStrikePx.
     TTF_Font* Get(Face face, int pixelSize, bool bold);
+    // How many faces are open.
+    std::size_t OpenCount() const;
 
     const std::string& LastError() const { return lastError_; }
     const std::vector<std::string>& SearchDirs() const { return searchDirs_; }
 
   private:
     std::vector<std::string> searchDirs_;
-    using Key = std::tuple<Face, int, bool>;
-    std::map<Key, TTF_Font*> open_;  // nullptr for a font that did not open
-    std::map<Key, std::string> failures_;
+    struct OpenFace {
+        TTF_Font* font = nullptr;  // nullptr for a face that did not open
+        int size = 0;
+        std::string failure;
+    };
+    using Key = std::pair<std::string, long>;  // file name and face index
+    std::map<Key, OpenFace> open_;
     std::string lastError_;
     bool ttfStarted_ = false;
 };

@@ -315,6 +315,26 @@ TEST(TextFontFiles, AMissingFontNamesTheFileAndThePackage) {
     EXPECT_NE(renderer.LastError().find("fonts-noto-color-emoji"), std::string::npos);
 }
 
+TEST(TextFontFiles, FacesOpenOnFirstUseOncePerFileAndIndexWhateverTheSize) {
+    Fonts fonts;
+    std::string error;
+    ASSERT_TRUE(fonts.Check(&error)) << error;
+    EXPECT_EQ(fonts.OpenCount(), 0u) << "the check at start only looks for the files";
+    TextRenderer renderer(fonts);
+    TextStyle style = Style(Language::English);
+    int lastWidth = 0;
+    for (const float size : {12.0f, 30.0f, 64.0f}) {
+        style.sizePx = size;
+        const TextBlockSize block = renderer.Measure("cat", style);
+        EXPECT_GT(block.width, lastWidth) << "the size is set for each draw";
+        lastWidth = block.width;
+    }
+    EXPECT_EQ(fonts.OpenCount(), 1u);
+    style.lang = Language::Japanese;
+    ASSERT_NE(renderer.Render("고양이 ねこ", style), nullptr) << renderer.LastError();
+    EXPECT_EQ(fonts.OpenCount(), 3u) << "Latin, and the Korean and Japanese faces of one file";
+}
+
 TEST(TextFontFiles, TheFontFolderVariableIsSearchedFirst) {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("ww-fonts-" + std::to_string(::getpid()));

@@ -154,5 +154,31 @@ TEST_F(House, ABoughtSkinIsWornByEveryCatAndStaysBoughtAndWornAfterARestart) {
     EXPECT_EQ(game->records->skinNumber, skin);
 }
 
+TEST_F(House, ABoughtSkinIsWornByTheQuizCatOnTheNextStage) {
+    const std::string quizCat = "Canvas/IngamePanel/Pawlet";
+    const auto playStage = [](test::Game& game, int stage) {
+        ASSERT_TRUE(game.Tap("Canvas/LobbyPanel/PagePanel/Sections/Section0"));
+        ASSERT_TRUE(game.Tap("Canvas/SectionPanel/Stages/Stage" + std::to_string(stage)));
+        ASSERT_TRUE(game.Tap("Canvas/StudyPanel/PlayButton"));
+        game.Run(0.5f);
+    };
+    const int skin = 2;
+    auto game = EnterHouse();
+    ASSERT_TRUE(game->Tap(kHouse + "/CloseButton"));
+    playStage(*game, 0);
+    EXPECT_EQ(SkinOf(*game, quizCat), "0");
+    game->hub->EndGame();
+    game->Run(0.5f);
+
+    game->records->SetGoldFish(Price(*game, skin));
+    ASSERT_TRUE(game->Tap("Canvas/LobbyPanel/HouseButton"));
+    ASSERT_TRUE(game->Tap(Cat(skin)));
+    ASSERT_TRUE(game->Tap(kBuy));
+    ASSERT_TRUE(game->Tap(kHouse + "/CloseButton"));
+    playStage(*game, 1);
+    EXPECT_TRUE(game->Shown(quizCat));
+    EXPECT_EQ(SkinOf(*game, quizCat), std::to_string(skin));
+}
+
 }  // namespace
 }  // namespace ww
