@@ -53,6 +53,9 @@ class Label : public Component {
     // The language of the text shown: 1..9 an interface language, kKorean a Korean word. It
     // picks the faces (the CJK forms) and the digits; 0 is a wiring fault (drawn as Korean).
     int language = 0;
+    // The text speaks a language of its own whatever the player's (a language's own name);
+    // Korean words need no mark.
+    bool ownLanguage = false;
 
     float SmallestSize() const {
         return minFontSize > 0.0f ? std::min(minFontSize, fontSize) : fontSize * 0.55f;

@@ -15,6 +15,21 @@ Uint8 ToByte(float v) {
     return static_cast<Uint8>(std::min(v, 1.0f) * 255.0f + 0.5f);
 }
 
+// Persian text shows its numbers in Persian digits (U+06F0..U+06F9); the labels keep ASCII.
+std::string_view WithPersianDigits(std::string_view text, std::string& storage) {
+    if (text.find_first_of("0123456789") == std::string_view::npos) return text;
+    storage.clear();
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            storage += static_cast<char>(0xDB);
+            storage += static_cast<char>(0xB0 + (c - '0'));
+        } else {
+            storage += c;
+        }
+    }
+    return storage;
+}
+
 text::Language LanguageHint(int language) {
     if (language >= 1 && language <= 9) return static_cast<text::Language>(language);
     return text::Language::Korean;
@@ -226,6 +241,10 @@ void CanvasPainter::DrawSpriteScaled(const Sprite& sprite, const Rect& rect, flo
 void CanvasPainter::DrawTextBox(std::string_view text, const TextBox& box, const Rect& rect,
                                 float alpha) {
     if (text.empty() || !(box.color.a * alpha > 0.0f) || !(box.size > 0.0f)) return;
+    std::string persian;
+    if (box.language == static_cast<int>(text::Language::Persian)) {
+        text = WithPersianDigits(text, persian);
+    }
     text::TextStyle style;
     style.color = SDL_Color{ToByte(box.color.r), ToByte(box.color.g), ToByte(box.color.b), 255};
     style.bold = box.bold;

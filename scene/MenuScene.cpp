@@ -141,6 +141,7 @@ Node& BuildOptionPanel(SceneContext& context) {
             AddText(*choice.node, "Text", "", 38, palette::kWhite, 330, 35, 640, 66, true);
         text.wrap = false;
         text.language = n;
+        text.ownLanguage = true;  // each name in its own script
         *choices[n - 1] = &text;
     }
     return panel;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/Utf8.h"
+
 namespace ww::test {
 
 namespace {
@@ -48,6 +50,16 @@ bool Walk(const Node& node, const Node& target, Vec2 point, Behind& behind) {
     }
     for (const auto& child : node.Children()) {
         if (Walk(*child, target, point, behind)) return true;
+    }
+    return false;
+}
+
+bool HasHangul(const std::string& text) {
+    for (const char32_t cp : utf8::Decode(text)) {
+        if ((cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0x1100 && cp <= 0x11FF) ||
+            (cp >= 0x3130 && cp <= 0x318F)) {
+            return true;
+        }
     }
     return false;
 }
@@ -109,6 +121,10 @@ void LabelCheck::CheckLabel(const Node& root, const Node& node, const Label& lab
                             const std::string& where) {
     if (checkLanguage && label.language == 0) {
         Note(node, "language", Quoted(label.text) + " has no language (" + where + ")");
+    } else if (checkLanguage && HasHangul(label.text) && label.language != Label::kKorean) {
+        Note(node, "language",
+             Quoted(label.text) + " is Korean but speaks language " +
+                 std::to_string(label.language) + " (" + where + ")");
     }
     // Measured at one pixel per canvas unit.
     const Rect box = node.WorldRect();

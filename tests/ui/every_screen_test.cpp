@@ -75,7 +75,6 @@ TEST(EveryScreen, FindsEveryTextItAsksForInAllNineLanguages) {
     test::LabelCheck labels;
     std::string fontError;
     ASSERT_TRUE(labels.Ready(&fontError)) << fontError;
-    labels.checkLanguage = false;
     labels.checkContrast = false;
     for (const char* code : codes) {
         SCOPED_TRACE(code);

@@ -375,7 +375,6 @@ TEST_F(Lobby, EveryTextFitsItsBoxInEveryLanguage) {
     std::string missing;
     if (!labels.Ready(&missing)) GTEST_SKIP() << missing;
     labels.checkContrast = false;
-    labels.checkLanguage = false;
     const char* codes[] = {"en", "ja", "hi", "fa", "zh", "de", "es", "fr", "pt"};
     for (const char* code : codes) {
         test::TempFolders fresh;
