@@ -82,18 +82,26 @@ class DisplayHost : public DriverHost {
     render::Display& display_;
 };
 
-void InstallAudio(bool headless) {
+// The mixer opens its device on a thread: the first frame does not wait for it. Returns the
+// mixer while it is opening, for the frame loop to finish.
+render::SdlMixerBackend* InstallAudio(bool headless) {
     if (headless) {
         audio::SetBackend(std::make_unique<SilentAudioBackend>());
-        return;
+        return nullptr;
     }
-    std::string error;
-    if (auto sdl = render::OpenSdlAudio(&error)) {
-        audio::SetBackend(std::move(sdl));
-    } else {
-        log::Warn("no audio device (" + error + "); the game runs silent");
-        audio::SetBackend(std::make_unique<SilentAudioBackend>());
+    auto sdl = render::SdlMixerBackend::OpenInBackground();
+    render::SdlMixerBackend* opening = sdl.get();
+    audio::SetBackend(std::move(sdl));
+    return opening;
+}
+
+// Once the device is open or has failed: a failure is said once and the game runs silent.
+void FinishAudio(render::SdlMixerBackend*& opening) {
+    if (opening == nullptr || opening->FinishOpening()) return;
+    if (!opening->IsOpen()) {
+        log::Warn("no audio device (" + opening->Failure() + "); the game runs silent");
     }
+    opening = nullptr;
 }
 
 }  // namespace
@@ -126,7 +134,7 @@ int RunGame(const Options& options) {
         return 1;
     }
     startup.Mark("display");
-    InstallAudio(options.headless);
+    render::SdlMixerBackend* audioOpening = InstallAudio(options.headless);
     startup.Mark("audio");
 
     const Settings settings = LoadSettings(options);
@@ -143,6 +151,7 @@ int RunGame(const Options& options) {
     display->SetIcon(sceneSettings.assets / "images" / "window-icon.png");
     sceneSettings.storeUrl = settings.storeUrl;
     sceneSettings.clockUrl = settings.clockUrl;
+    sceneSettings.consent = settings.consent;
 
     int status = 0;
     {
@@ -202,6 +211,7 @@ int RunGame(const Options& options) {
             // from now, not from before the sleep.
             scene.Tick(static_cast<float>(elapsed));
             if (!display->PumpEvents(scene)) break;
+            FinishAudio(audioOpening);
             display->Draw(scene);
         }
     }

@@ -26,6 +26,8 @@ Settings LoadSettings(const Options& options) {
                 settings.storeUrl = value;
             else if (key == "clock-url")
                 settings.clockUrl = value;
+            else if (key == "consent")
+                settings.consent = value;
         }
     }
     if (options.storeUrlGiven) settings.storeUrl = options.storeUrl;

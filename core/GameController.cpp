@@ -1,5 +1,7 @@
 #include "core/GameController.h"
 
+#include <algorithm>
+
 #include "core/ObjectPooler.h"
 #include "data/DataController.h"
 #include "platform/Log.h"
@@ -14,9 +16,23 @@ GameController* GameController::instance = nullptr;
 
 namespace {
 
-Routine StopPooledSound(AudioSource* source, Node* object, float seconds,
+// How often a clip that ends by itself is looked at.
+constexpr float kEndPollSeconds = 0.05f;
+
+Routine StopPooledSound(AudioSource* source, Node* object, float seconds, bool untilEnded,
                         std::function<void()> then) {
-    co_await Wait(seconds);
+    if (!untilEnded) {
+        co_await Wait(seconds);
+    } else {
+        // The clip's length is only the longest wait: the sound may end sooner than its file
+        // says, and then the routine goes on at once.
+        float left = seconds;
+        while (left > 0.0f && source->IsPlaying()) {
+            const float step = std::min(left, kEndPollSeconds);
+            co_await Wait(step);
+            left -= step;
+        }
+    }
     source->Stop();
     source->clip = nullptr;
     if (then) then();
@@ -153,7 +169,7 @@ bool GameController::SfxOn() const {
 }
 
 void GameController::PlayPooled(const AudioClip* sfx, float newVolume, float seconds,
-                                std::function<void()> then) {
+                                std::function<void()> then, bool untilEnded) {
     if (!sfx) return;
     Node* object = SpawnFromPool("sfx", node().position, 0.0f);
     AudioSource* source = object ? object->GetComponent<AudioSource>() : nullptr;
@@ -165,7 +181,7 @@ void GameController::PlayPooled(const AudioClip* sfx, float newVolume, float sec
     source->volume = newVolume;
     source->loop = false;
     source->Play();
-    StartRoutine(StopPooledSound(source, object, seconds, std::move(then)));
+    StartRoutine(StopPooledSound(source, object, seconds, untilEnded, std::move(then)));
 }
 
 void GameController::PlaySfx(const AudioClip* sfx, float newVolume) {

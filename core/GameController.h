@@ -135,9 +135,10 @@ class GameController : public Component {
     void PlayEffect(const AudioClip* clip, float volume);
     void PlayOneOf(const std::vector<const AudioClip*>& clips, float volume, const char* what);
     float MusicVolume(float on) const;
-    // Plays on a pooled object; after `seconds` stops it, clears it, runs `then`, deactivates.
+    // Plays on a pooled object; after `seconds` (or, `untilEnded`, as soon as the sound has
+    // ended by itself) stops it, clears it, runs `then`, deactivates.
     void PlayPooled(const AudioClip* sfx, float newVolume, float seconds,
-                    std::function<void()> then);
+                    std::function<void()> then, bool untilEnded = false);
     // A study list's word: the whole clip, then the slot's sound button comes back.
     void PlayPronunciation(const AudioClip* sfx, float newVolume, WordSlot* slot);
 };

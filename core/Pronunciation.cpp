@@ -36,7 +36,8 @@ void GameController::PlayPronunciation(const AudioClip* sfx, float newVolume, Wo
         StartRoutine(GiveBackAfter(sfx->lengthSeconds, std::move(giveBack)));
         return;
     }
-    PlayPooled(sfx, newVolume, sfx->lengthSeconds, std::move(giveBack));
+    // The button comes back when the word has actually been heard to its end.
+    PlayPooled(sfx, newVolume, sfx->lengthSeconds, std::move(giveBack), true);
 }
 
 void GameController::PlayPhonix(const AudioClip* sfx, float newVolume, StudySlot* newSlot) {

@@ -119,27 +119,33 @@ void DataController::AddEarnedFish() {
     SaveSystem::SaveInt("EarnedFish", earnedFish);
 }
 
+// A fish count lies in 0..INT_MAX whatever is asked or saved: sums are made wide and clamped,
+// so a gain never wraps round to a debt.
+int DataController::ClampFish(long long count) {
+    return static_cast<int>(std::clamp<long long>(count, 0, std::numeric_limits<int>::max()));
+}
+
 void DataController::SetSilverFish(int newFish) {
-    silverFish = newFish;
+    silverFish = ClampFish(newFish);
     SaveSystem::SaveInt("SilverFish", silverFish);
 }
 
 void DataController::SetGoldFish(int newFish) {
-    goldFish = newFish;
+    goldFish = ClampFish(newFish);
     SaveSystem::SaveInt("GoldFish", goldFish);
 }
 
 void DataController::AddSilverFish(int newFish) {
-    SetSilverFish(SaturatingSum(silverFish, newFish));
+    SetSilverFish(ClampFish(static_cast<long long>(silverFish) + newFish));
 }
 void DataController::AddGoldFish(int newFish) {
-    SetGoldFish(SaturatingSum(goldFish, newFish));
+    SetGoldFish(ClampFish(static_cast<long long>(goldFish) + newFish));
 }
 void DataController::SubSilverFish(int newFish) {
-    SetSilverFish(Saturated(static_cast<long long>(silverFish) - newFish));
+    SetSilverFish(ClampFish(static_cast<long long>(silverFish) - newFish));
 }
 void DataController::SubGoldFish(int newFish) {
-    SetGoldFish(Saturated(static_cast<long long>(goldFish) - newFish));
+    SetGoldFish(ClampFish(static_cast<long long>(goldFish) - newFish));
 }
 
 void DataController::ToggleModIndex() {
@@ -333,16 +339,17 @@ void DataController::UnlockStage() {
         }
         return;
     }
-    if (!currentStageData) return;
     Stage* target = nullptr;
     if (isActiveResult) {
         target = ticketCheckTempStage;
-    } else if (tempStageNumber >= 0 &&
+    } else if (currentStageData && tempStageNumber >= 0 &&
                tempStageNumber < static_cast<int>(currentStageData->stages.size())) {
         target = &currentStageData->stages[tempStageNumber];
     }
-    if (!target) {
-        log::Warn("no stage waits to be unlocked; nothing is spent");
+    // A gold fish buys a locked stage; with none to open nothing is spent.
+    if (!target || !currentStageData || !target->Locked(modIndex)) {
+        gcInstance->PlayXSound();
+        if (useFishPanelUI) useFishPanelUI->DisplayNothingToOpen();
         return;
     }
     SubGoldFish(1);

@@ -131,6 +131,7 @@ class DataController : public Component {
   private:
     void InitLanguage();
     static int LoadIntOr(const std::string& key, int fallback);
+    static int ClampFish(long long count);
 };
 
 // The language number for a device language code: "ja" 2, "hi" 3, "fa" 4, "zh" 5 (every

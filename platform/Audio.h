@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ class AudioBackend {
     virtual void Play(int channel, const AudioClip& clip, float volume, bool loop) = 0;
     virtual void Stop(int channel) = 0;
     virtual void SetVolume(int channel, float volume) = 0;
+    // Whether the channel still sounds: false once its clip has played to the end or stopped.
+    virtual bool IsPlaying(int channel) const = 0;
 };
 
 // Plays nothing and remembers what it was asked, for tests and for machines without sound.
@@ -49,6 +52,9 @@ class SilentAudioBackend : public AudioBackend {
     void Play(int channel, const AudioClip& clip, float volume, bool loop) override;
     void Stop(int channel) override;
     void SetVolume(int channel, float volume) override;
+    // Until the clip's length has passed on the clock (looping clips, or without a clock,
+    // until stopped).
+    bool IsPlaying(int channel) const override;
 
     const std::vector<Entry>& Entries() const { return entries_; }
     void ClearEntries() { entries_.clear(); }
@@ -58,6 +64,7 @@ class SilentAudioBackend : public AudioBackend {
 
   private:
     std::vector<Entry> entries_;
+    std::map<int, double> endsAt_;  // by channel, for what plays
     int nextChannel_ = 0;
 };
 
@@ -65,7 +72,8 @@ namespace audio {
 // The backend in use for the run (silent until one is installed).
 AudioBackend& Backend();
 void SetBackend(std::unique_ptr<AudioBackend> backend);
-// Reads the play time of an Ogg Vorbis file from its headers (no decoding); 0 when unknown.
+// Reads the play time of an Ogg Vorbis file from its headers and pages (no decoding); 0 when
+// unknown. See OggLengthOfBytes.
 float OggLengthSeconds(const std::filesystem::path& path);
 }  // namespace audio
 
@@ -82,7 +90,8 @@ class AudioSource : public Component {
     void Play();
     void Stop();
     void SetVolume(float newVolume);
-    bool IsPlaying() const { return playing_; }
+    // Played and not stopped, and the backend still sounds it (a clip ends on its own).
+    bool IsPlaying() const;
     int Channel();
 
   private:

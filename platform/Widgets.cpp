@@ -15,12 +15,20 @@ bool Button::Press() {
 }
 
 void RowLayout::Arrange() {
-    float x = paddingLeft;
+    float content = paddingLeft + paddingRight;
+    size_t shown = 0;
+    for (const auto& child : node().Children()) {
+        if (!child->ActiveSelf()) continue;
+        content += (child->size * child->scale).x + (shown > 0 ? spacing : 0.0f);
+        ++shown;
+    }
+    const float middle = (paddingTop - paddingBottom) / 2.0f;
+    float x = paddingLeft + (centerChildren ? (node().size.x - content) / 2.0f : 0.0f);
     for (const auto& child : node().Children()) {
         if (!child->ActiveSelf()) continue;
         const Vec2 scaled = child->size * child->scale;
         child->anchor = {0.0f, 0.5f};
-        child->position = {x + child->pivot.x * scaled.x, 0.0f};
+        child->position = {x + child->pivot.x * scaled.x, middle};
         x += scaled.x + spacing;
     }
 }

@@ -77,12 +77,17 @@ class Group : public Component {
     bool interactable = true;  // false blocks presses below
 };
 
-// Lays its node's active children out in a row, left to right, centred vertically.
+// Lays its node's active children out in a row, left to right, centred vertically between the
+// top and bottom padding. With `centerChildren` the whole row, paddings included, is centred in
+// the node's width; otherwise it starts at the left edge.
 class RowLayout : public Component {
   public:
     float paddingLeft = 0.0f;
     float paddingRight = 0.0f;
+    float paddingTop = 0.0f;
+    float paddingBottom = 0.0f;
     float spacing = 0.0f;
+    bool centerChildren = false;
     void Arrange();
     void Update(float) override { Arrange(); }
 };

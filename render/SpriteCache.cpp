@@ -8,7 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ImageHeader.h"
 #include "platform/Log.h"
+#include "platform/Storage.h"
 #include "render/HashMix.h"
 #include "render/Shapes.h"
 #include "render/text/TextRenderer.h"
@@ -168,7 +170,25 @@ SDL_Surface* SpriteCache::LoadBitmap(const Sprite& sprite, SurfacePtr& holder) {
         }
         return emoji;
     }
-    SurfacePtr loaded(IMG_Load(sprite.source.c_str()));
+    // The header says how large the picture is before anything is decoded.
+    std::string why;
+    const auto bytes = storage::ReadFile(sprite.source, image::kMaxFileBytes, &why);
+    if (!bytes) {
+        log::Once("cannot load the picture " + sprite.source + ": " +
+                  (why.empty() ? std::string("no such file") : why));
+        return nullptr;
+    }
+    const auto size = image::PngSize(*bytes);
+    if (!size) {
+        log::Once("cannot load the picture " + sprite.source + ": not a PNG file");
+        return nullptr;
+    }
+    if (const std::string refusal = image::RefusalOfSize(*size); !refusal.empty()) {
+        log::Once("the picture " + sprite.source + " is not loaded: it " + refusal);
+        return nullptr;
+    }
+    SurfacePtr loaded(IMG_LoadTyped_RW(
+        SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, "PNG"));
     if (!loaded) {
         log::Once("cannot load the picture " + sprite.source + ": " + IMG_GetError());
         return nullptr;

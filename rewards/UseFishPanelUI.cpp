@@ -1,16 +1,20 @@
 #include "rewards/UseFishPanelUI.h"
 
 #include "core/GameController.h"
-#include "core/NameManager.h"
-#include "platform/Widgets.h"
 
 namespace ww {
 
+void UseFishPanelUI::UpdateUI() {
+    // English adds its tail to the key; the other languages have the whole sentence.
+    Localize(descText, "Use", "Use goldfish to open the next stage.");
+}
+
 void UseFishPanelUI::DisplayNotEnoughFish() {
-    if (!messageText) return;
-    const GameController* hub = GameController::instance;
-    messageText->text = hub && hub->nameManager ? hub->nameManager->FindNameData("No goldfish")
-                                                : std::string("No goldfish");
+    Localize(descText, "No goldfish");
+}
+
+void UseFishPanelUI::DisplayNothingToOpen() {
+    Localize(descText, "Already open", "This stage is already open.");
 }
 
 }  // namespace ww

@@ -1,17 +1,26 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "ui/PanelUI.h"
 
 namespace ww {
 
 class Label;
+class Button;
 
-// The panel that spends a gold fish to open a locked stage. Only the refusal message is
-// built so far; no stage is ever locked in this game, so the panel is not reached in play.
-class UseFishPanelUI : public Component {
+// The small panel that spends a gold fish to open the next stage. It opens over the results
+// screen or the stage list; its unlock button asks the records to unlock, which refuses without
+// a gold fish, and when there is no locked stage to open.
+class UseFishPanelUI : public PanelUI {
   public:
-    Label* messageText = nullptr;
+    Label* descText = nullptr;
+    Button* unlockButton = nullptr;
+
+    void UpdateUI();
     void DisplayNotEnoughFish();
+    void DisplayNothingToOpen();
+
+  protected:
+    void Refresh() override { UpdateUI(); }
 };
 
 }  // namespace ww

@@ -106,25 +106,24 @@ bool BuildGameScene(Scene& scene, const SceneSettings& settings, std::string* er
     for (const StageBaseData& section : holder.content.sections)
         records.boardSkeletonDataAsset.push_back(context.Figure("board-" + section.dataName));
 
+    RewardManager& rewards = BuildRewardServices(context);
+
     // Screens, bottom to top.
-    UIManager* nav = &navigator;
     navigator.lobbyPanel = &BuildLobbyPanel(context);
     navigator.sectionPanel = &BuildSectionPanel(context);
     navigator.allStudyPanel = &BuildAllStudyPanel(context);
     navigator.studyPanel = &BuildStudyPanel(context);
     navigator.ingamePanel = &BuildIngamePanel(context);
     bringer.inGameController = navigator.ingamePanel->GetComponent<InGameController>();
-    navigator.bridgePanel = &BuildComingSoonPanel(context, "BridgePanel", "Correct answers",
-                                                  "Correct answers", "⭐", [&hub] { hub.GoHome(); });
-    navigator.ticketUsePanel = &BuildComingSoonPanel(context, "TicketUsePanel", "NEXT", "NEXT", "🔒",
-                                                     [nav] { nav->CloseTicketCheckPanel(); });
+    navigator.bridgePanel = &BuildBridgePanel(context, rewards);
+    navigator.ticketUsePanel = &BuildTicketUsePanel(context);
     navigator.miniGamePanel = &BuildMiniGamePanel(context);
     navigator.optionPanel = &BuildOptionPanel(context);
-    navigator.infoPanel = &BuildComingSoonPanel(context, "InfoPanel", "STORE", "STORE", "🐟",
-                                                [nav] { nav->CloseInfoPanel(); });
+    navigator.infoPanel = &BuildInfoPanel(context, rewards);
     navigator.housePanel = &BuildHousePanel(context);
     navigator.archivementPanel = &BuildArchivementPanel(context);
     BuildStartPanel(context);
+    BuildConsentPanel(context);
     BuildSaveNotice(context);
     BuildFadePanel(context);
     return true;

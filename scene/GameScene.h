@@ -11,6 +11,7 @@ struct SceneSettings {
     std::filesystem::path assets;  // the content folder
     std::string storeUrl;          // the review page; empty opens nothing
     std::string clockUrl;          // the web clock of the daily reward
+    std::string consent;           // the consent stand-in: "required", "not-required", "failing"
 };
 
 // Builds the authored scene: every node and component with its values, from the content.

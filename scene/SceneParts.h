@@ -17,6 +17,7 @@ class DataController;
 class UIManager;
 class Node;
 class Label;
+class RewardManager;
 
 // Owns what the scene's components point at for the whole run: the content and the figures.
 class ContentHolder : public Component {
@@ -53,6 +54,13 @@ Node& BuildLobbyPanel(SceneContext& context);
 Node& BuildSectionPanel(SceneContext& context);
 Node& BuildAllStudyPanel(SceneContext& context);
 Node& BuildStudyPanel(SceneContext& context);
+// After the stage: the reward buttons' services (first, so the screens can reach them), the
+// results screen, the unlock panel, the fish panel, and the consent form over everything.
+RewardManager& BuildRewardServices(SceneContext& context);
+Node& BuildBridgePanel(SceneContext& context, RewardManager& rewards);
+Node& BuildTicketUsePanel(SceneContext& context);
+Node& BuildInfoPanel(SceneContext& context, RewardManager& rewards);
+Node& BuildConsentPanel(SceneContext& context);
 // The time bar of a question, as the quiz and the listening game show it: a track, the slider
 // that keeps the value and the fill that draws it, wired into `bar`.
 void AddTimeBar(Node& parent, TimeLimitBar& bar, float x, float y, float w, float h);

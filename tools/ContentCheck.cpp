@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
@@ -14,6 +16,7 @@
 #include "data/StageData.h"
 #include "platform/Audio.h"
 #include "platform/Figure.h"
+#include "platform/ImageHeader.h"
 #include "platform/SkinList.h"
 #include "platform/Storage.h"
 #include "platform/Utf8.h"
@@ -491,6 +494,121 @@ void CheckTranslations(const fs::path& assets, const GameContent& content,
     }
 }
 
+// ---- Drawn pictures -------------------------------------------------------------------------
+
+// The width and height a PNG file declares, or nothing when the file is not a PNG.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> PngSize(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    char head[24] = {};
+    if (!in.read(head, sizeof head)) return std::nullopt;
+    if (std::string_view(head, 8) != std::string_view("\x89PNG\r\n\x1a\n", 8)) return std::nullopt;
+    if (std::string_view(head + 12, 4) != "IHDR") return std::nullopt;
+    auto be = [&](int at) {
+        std::uint32_t v = 0;
+        for (int i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(head[at + i]);
+        return v;
+    };
+    return std::make_pair(be(16), be(20));
+}
+
+// Whether a character of a picture's text is one that the faces of the interface language
+// draw (their own script, plus Latin letters, digits and punctuation, which every face has).
+bool DrawnFor(char32_t c, size_t language) {
+    auto in = [c](char32_t from, char32_t to) { return c >= from && c <= to; };
+    if (in(0x20, 0x7E) || in(0xA0, 0x24F) || in(0x2000, 0x206F)) return true;
+    switch (language) {
+        case 2:  // Japanese
+            return in(0x3000, 0x30FF) || in(0x4E00, 0x9FFF) || in(0xFF00, 0xFFEF);
+        case 3:  // Hindi
+            return in(0x900, 0x97F);
+        case 4:  // Persian
+            return in(0x600, 0x6FF) || in(0xFB50, 0xFDFF) || in(0xFE70, 0xFEFF);
+        case 5:  // Traditional Chinese
+            return in(0x3000, 0x303F) || in(0x3400, 0x4DBF) || in(0x4E00, 0x9FFF) ||
+                   in(0xFF00, 0xFFEF);
+        default:
+            return false;
+    }
+}
+
+// The pictures the scene draws from images/: the grade stars, and the results screen's titles
+// and counts, which tools/make-result-images draws from the translation table. Every picture
+// must be a PNG, and every title must still say what the table says, in characters its
+// language's fonts have.
+void CheckDrawnPictures(const fs::path& assets, const GameContent& content, Report& report) {
+    const std::string redraw = "; run tools/make-result-images";
+    std::vector<std::pair<std::string, std::string>> pictures;  // file, what draws it
+    for (int g = 0; g <= 3; ++g)
+        pictures.push_back({"stars-" + std::to_string(g), "; run tools/make-star-images"});
+    for (size_t l = 1; l <= kLanguages; ++l)
+        pictures.push_back({"result-title-" + std::to_string(l), redraw});
+    for (int n = 0; n <= 8; ++n) pictures.push_back({"result-count-" + std::to_string(n), redraw});
+    for (const auto& [name, fix] : pictures) {
+        const std::string file = "images/" + name + ".png";
+        std::error_code ec;
+        if (!fs::exists(assets / file, ec)) {
+            report.Add(file, 0, "missing" + fix);
+            continue;
+        }
+        const auto size = PngSize(assets / file);
+        if (!size) {
+            report.Add(file, 0, "is not a PNG picture" + fix);
+        } else if (size->first == 0 || size->second == 0 || size->first > 4096 ||
+                   size->second > 4096) {
+            report.Add(file, 0,
+                       "is " + std::to_string(size->first) + " x " + std::to_string(size->second) +
+                           " pixels; a picture of the game is " + "1 to 4096 pixels each way");
+        }
+    }
+
+    const std::string file = "images/result-titles.tsv";
+    const auto text = ReadContentFile(assets, file, "missing" + redraw, report);
+    if (!text) return;
+    const NameData* row = nullptr;
+    for (const NameData& entry : content.names) {
+        if (entry.stringKey[0] == "Correct answers") row = &entry;
+    }
+    std::map<size_t, std::string> drawn;
+    const std::vector<std::string> lines = TableLines(*text);
+    for (size_t j = 0; j < lines.size(); ++j) {
+        const std::string line = WithoutCarriageReturn(lines[j], file, j + 1, report);
+        if (line.empty() || line.starts_with('#')) continue;
+        const size_t tab = line.find('\t');
+        const std::string number = line.substr(0, tab);
+        const bool digit = number.size() == 1 && number[0] >= '1' && number[0] <= '9';
+        if (tab == std::string::npos || !digit) {
+            report.Add(file, j + 1, "is not \"language number<TAB>text\"");
+            continue;
+        }
+        drawn[static_cast<size_t>(number[0] - '0')] = line.substr(tab + 1);
+    }
+    for (size_t l = 1; l <= kLanguages; ++l) {
+        const std::string picture = "images/result-title-" + std::to_string(l) + ".png";
+        const auto it = drawn.find(l);
+        if (it == drawn.end()) {
+            report.Add(file, 0, "does not say what " + picture + " shows" + redraw);
+            continue;
+        }
+        if (row && row->stringKey[l - 1] != it->second) {
+            report.Add(picture, 0,
+                       "shows " + Quoted(it->second) + " but translations.tsv now says " +
+                           Quoted(row->stringKey[l - 1]) + " (" + kColumnNames[l - 1] + ")" +
+                           redraw);
+        }
+        for (const char32_t c : utf8::Decode(it->second)) {
+            if (c == 0x200C || c == 0x200D || DrawnFor(c, l)) continue;
+            report.Add(picture, 0,
+                       "its text " + Quoted(it->second) + " holds " + Hex(c) + ", which the " +
+                           kColumnNames[l - 1] + " fonts do not draw");
+            break;
+        }
+    }
+    if (!row) {
+        report.Add("translations.tsv", 0,
+                   "has no key \"Correct answers\", the results screen's title");
+    }
+}
+
 // ---- Distractors ----------------------------------------------------------------------------
 
 void CheckDistractors(const fs::path& assets, const GameContent& content,
@@ -828,6 +946,33 @@ void CheckFigures(const fs::path& assets, const Catalogue& catalogue, Report& re
     }
 }
 
+// ---- Pictures in files -------------------------------------------------------------------------
+
+// The game reads a picture's size from its header and refuses one over the bound; so does this.
+void CheckImages(const fs::path& assets, Report& report) {
+    std::error_code ec;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(assets / "images", ec)) {
+        if (entry.path().extension() == ".png") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& path : files) {
+        const std::string file = "images/" + path.filename().string();
+        std::string why;
+        const auto bytes = storage::ReadFile(path, image::kMaxFileBytes, &why);
+        if (!bytes) {
+            report.Add(file, 0, why.empty() ? std::string("cannot be read") : why);
+            continue;
+        }
+        const auto size = image::PngSize(*bytes);
+        if (!size) {
+            report.Add(file, 0, "is not a PNG file");
+        } else if (const std::string refusal = image::RefusalOfSize(*size); !refusal.empty()) {
+            report.Add(file, 0, "the game refuses this picture: it " + refusal);
+        }
+    }
+}
+
 std::uintmax_t FolderSize(const fs::path& folder) {
     std::uintmax_t bytes = 0;
     std::error_code ec;
@@ -882,6 +1027,8 @@ std::vector<std::string> CheckContent(const fs::path& assets, ContentSummary* su
     CheckDistractors(assets, content, catalogue, report);
     CheckSkins(assets, catalogue, report);
     CheckFigures(assets, catalogue, report);
+    CheckDrawnPictures(assets, content, report);
+    CheckImages(assets, report);
 
     std::set<std::string> pictures(catalogue.miniPictures.begin(), catalogue.miniPictures.end());
     for (const WordUse& word : catalogue.words) {

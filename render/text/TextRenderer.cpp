@@ -13,6 +13,35 @@ namespace ww::text {
 namespace {
 
 constexpr int kMaxPixelSize = 1024;
+// A text surface is bounded like every other: at most 16384 px a side and 64 MB of pixels.
+// Text past the bound is cut with an ellipsis; only a hostile content file gets near it.
+constexpr int kMaxSurfaceSidePx = 16384;
+constexpr long long kMaxSurfacePixels = 16LL << 20;
+// No label of the game holds more than a few hundred characters: longer text is cut before it
+// is laid out at all, so neither the layout nor the cache key grows with it.
+constexpr std::size_t kMaxTextCodePoints = 4096;
+// The longest emoji sequences (families, tagged flags) hold about a dozen code points.
+constexpr std::size_t kMaxEmojiCodePoints = 32;
+
+// `text` cut to at most `keep` code points at a cluster boundary, without the spaces before
+// the cut.
+std::u32string CutAt(std::u32string text, std::size_t keep) {
+    if (text.size() <= keep) return text;
+    std::size_t end = keep;
+    while (end > 0 && !IsClusterBoundary(text, end)) --end;
+    while (end > 0 && IsSpace(text[end - 1])) --end;
+    text.resize(end);
+    return text;
+}
+
+std::string WithEllipsis(const std::u32string& text) {
+    return ww::utf8::Encode(text) + "\u2026";
+}
+
+bool TooLarge(int width, int height) {
+    return width > kMaxSurfaceSidePx || height > kMaxSurfaceSidePx ||
+           static_cast<long long>(width) * height > kMaxSurfacePixels;
+}
 
 // Tabs become spaces; other control characters have no glyph and are dropped. Line and
 // paragraph separators break lines like "\n".
@@ -210,12 +239,38 @@ std::vector<std::pair<std::size_t, std::size_t>> TextRenderer::WrapParagraph(
     return lines;
 }
 
+std::string TextRenderer::Bounded(std::string_view utf8) {
+    if (utf8.size() <= kMaxTextCodePoints) return std::string(utf8);
+    std::u32string text = ww::utf8::Decode(utf8);
+    if (text.size() <= kMaxTextCodePoints) return std::string(utf8);
+    return WithEllipsis(CutAt(std::move(text), kMaxTextCodePoints));
+}
+
 TextRenderer::Layout TextRenderer::LayOut(std::string_view utf8, const TextStyle& style) {
+    const std::string bounded = Bounded(utf8);
+    Layout layout = LayOutAsIs(bounded, style);
+    // Too large a block keeps about the share of its text that fits, with an ellipsis.
+    std::u32string text;
+    for (int tries = 0; layout.ok && TooLarge(layout.width, layout.height) && tries < 16; ++tries) {
+        if (tries == 0) text = ww::utf8::Decode(bounded);
+        const double w = std::max(1, layout.width);
+        const double h = std::max(1, layout.height);
+        const double share = std::min({kMaxSurfaceSidePx / w, kMaxSurfaceSidePx / h,
+                                       static_cast<double>(kMaxSurfacePixels) / (w * h)});
+        const auto keep = static_cast<std::size_t>(static_cast<double>(text.size()) * share * 0.9);
+        text = CutAt(std::move(text), std::min(keep, text.size() - 1));
+        layout = LayOutAsIs(WithEllipsis(text), style);
+    }
+    return layout;
+}
+
+TextRenderer::Layout TextRenderer::LayOutAsIs(std::string_view utf8, const TextStyle& style) {
     Layout layout;
     failed_ = false;
     const int px = PixelSize(style);
     const bool bold = style.bold;
     const bool wrap = style.wrapWidthPx > 0.0f;
+    const float wrapWidth = std::min(style.wrapWidthPx, float{kMaxSurfaceSidePx});
 
     auto faceHasGlyph = [&](Face face, char32_t cp) {
         TTF_Font* font = fonts_.Get(face, face == Face::Emoji ? kEmojiStrikePx : px, bold);
@@ -227,7 +282,7 @@ TextRenderer::Layout TextRenderer::LayOut(std::string_view utf8, const TextStyle
         ApplyFontCoverage(analysed, faceHasGlyph);
         std::vector<std::pair<std::size_t, std::size_t>> ranges;
         if (wrap) {
-            ranges = WrapParagraph(analysed, style.wrapWidthPx, px, bold);
+            ranges = WrapParagraph(analysed, wrapWidth, px, bold);
         } else {
             ranges.emplace_back(0, analysed.text.size());
         }
@@ -259,7 +314,7 @@ TextRenderer::Layout TextRenderer::LayOut(std::string_view utf8, const TextStyle
 
     int widest = 0;
     for (const Line& line : layout.lines) widest = std::max(widest, line.width);
-    layout.width = wrap ? std::max(static_cast<int>(std::ceil(style.wrapWidthPx)), widest) : widest;
+    layout.width = wrap ? std::max(static_cast<int>(std::ceil(wrapWidth)), widest) : widest;
 
     // Baselines keep a steady pitch; the block grows at the top or bottom only as far as the
     // tallest font of the first or last line needs.
@@ -317,7 +372,7 @@ SurfacePtr TextRenderer::DrawRun(const TextRun& run, int px, const TextStyle& st
 }
 
 SDL_Surface* TextRenderer::Render(std::string_view utf8, const TextStyle& style) {
-    std::string key = TextKey(utf8, style);
+    std::string key = TextKey(Bounded(utf8), style);
     if (SDL_Surface* cached = Lookup(key)) return cached;
 
     const Layout layout = LayOut(utf8, style);
@@ -341,15 +396,24 @@ SDL_Surface* TextRenderer::Render(std::string_view utf8, const TextStyle& style)
 }
 
 SDL_Surface* TextRenderer::RenderEmoji(std::string_view emojiUtf8) {
+    if (emojiUtf8.size() > 4 * kMaxEmojiCodePoints) {
+        lastError_ = "more than one emoji given";
+        return nullptr;
+    }
     std::string key = "E";
     key.append(emojiUtf8);
     if (SDL_Surface* cached = Lookup(key)) return cached;
     failed_ = false;
-    const std::string text = ww::utf8::Encode(ww::utf8::Decode(emojiUtf8));
-    if (text.empty()) {
+    const std::u32string codePoints = ww::utf8::Decode(emojiUtf8);
+    if (codePoints.empty()) {
         lastError_ = "no emoji given";
         return nullptr;
     }
+    if (codePoints.size() > kMaxEmojiCodePoints) {
+        lastError_ = "more than one emoji given";
+        return nullptr;
+    }
+    const std::string text = ww::utf8::Encode(codePoints);
     TTF_Font* font = FontFor(Face::Emoji, kEmojiStrikePx, false);
     if (font == nullptr) return nullptr;
     TextRun run;

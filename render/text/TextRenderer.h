@@ -83,6 +83,8 @@ class TextRenderer {
         int height = 0;
         bool ok = false;
     };
+    // Text longer than a few thousand characters, or whose block would be larger than 16384 px
+    // a side or 64 MB, is cut and ends in an ellipsis.
     Layout LayOut(std::string_view utf8, const TextStyle& style);
 
   private:
@@ -91,6 +93,8 @@ class TextRenderer {
         SurfacePtr surface;
     };
 
+    static std::string Bounded(std::string_view utf8);
+    Layout LayOutAsIs(std::string_view utf8, const TextStyle& style);
     SDL_Surface* Lookup(const std::string& key);
     SDL_Surface* Store(std::string key, SurfacePtr surface);
 

@@ -108,8 +108,8 @@ TEST_F(DataControllerTest, CountsAreSavedInTheCallThatChangesThem) {
     Records r;
     r.dc->AddGoldFish(10);
     EXPECT_EQ(SaveSystem::LoadInt("GoldFish")->x0fj3c2, 13);
-    r.dc->SubSilverFish(4);  // no lower bound here: callers check first
-    EXPECT_EQ(SaveSystem::LoadInt("SilverFish")->x0fj3c2, -4);
+    r.dc->SubSilverFish(4);  // a count never goes below zero, even when a caller forgets
+    EXPECT_EQ(SaveSystem::LoadInt("SilverFish")->x0fj3c2, 0);
     r.dc->AddEarnedFish();
     EXPECT_EQ(SaveSystem::LoadInt("EarnedFish")->x0fj3c2, 1);
     r.dc->SetDidReview();

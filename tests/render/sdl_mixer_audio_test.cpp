@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
+
+#include <SDL_mixer.h>
 
 #include "platform/Audio.h"
 #include "platform/Log.h"
@@ -65,6 +68,33 @@ TEST_F(MixerTest, AMissingFileLoadsNothingAndSaysWhy) {
     log::SetSink(previous);
     EXPECT_EQ(clip, nullptr);
     EXPECT_NE(logged.find("/nonexistent/meow.ogg"), std::string::npos) << logged;
+}
+
+// The device opens on a thread: what loops (the music) starts once it is open, and a long clip
+// streams from its file instead of being decoded whole.
+TEST(MixerOpening, TheMusicAskedForWhileOpeningStreamsOnceOpen) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const std::filesystem::path music =
+        std::filesystem::path(WW_SOURCE_ASSETS) / "sounds" / "bgm.ogg";
+    const std::filesystem::path effect = AnyOgg();
+    auto backend = SdlMixerBackend::OpenInBackground();
+    const auto song = backend->Load(music);
+    const auto click = backend->Load(effect);
+    ASSERT_NE(song, nullptr);
+    ASSERT_NE(click, nullptr);
+    ASSERT_GT(song->lengthSeconds, SdlMixerBackend::kStreamFromSeconds);
+    const int musicChannel = backend->OpenChannel();
+    const int effectChannel = backend->OpenChannel();
+    backend->Play(musicChannel, *song, 0.2f, true);
+    backend->Play(effectChannel, *click, 0.3f, false);
+    backend->SetVolume(musicChannel, 0.1f);
+    while (backend->FinishOpening()) std::this_thread::yield();
+    ASSERT_TRUE(backend->IsOpen()) << backend->Failure();
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(Mix_VolumeMusic(-1), static_cast<int>(0.1f * MIX_MAX_VOLUME + 0.5f));
+    EXPECT_EQ(Mix_Playing(effectChannel), 0) << "a short sound asked for before the device is late";
+    backend->Stop(musicChannel);
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/HubSounds.h"
+#include "platform/Storage.h"
 #include "platform/Utf8.h"
 #include "support/TestEnv.h"
 #include "tools/ContentCheck.h"
@@ -25,22 +26,24 @@ std::string Syllable(int i) {
     return utf8::Encode(std::u32string(1, 0xAC00 + static_cast<char32_t>(i) * 28));
 }
 
-// Just enough of an Ogg Vorbis file for its play time to be read from the headers: an
-// identification header with the sample rate, and a last page whose granule is one second.
-std::string OneSecondOfOgg() {
-    auto le = [](std::uint64_t v, int bytes) {
-        std::string out;
-        for (int i = 0; i < bytes; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
-        return out;
-    };
-    const std::uint32_t rate = 22050;
-    std::string file = "OggS" + std::string(2, '\0') + le(0, 8) + std::string(16, '\0');
-    file += "\x01vorbis" + le(0, 4) + le(1, 1) + le(rate, 4) + std::string(16, '\0');
-    file += "OggS" + std::string(2, '\0') + le(rate, 8) + std::string(16, '\0');
-    return file;
+// A real Ogg Vorbis clip of the game: its length is read from its pages, which must hold.
+std::string ARealClip() {
+    return storage::ReadTextFile(std::string(WW_SOURCE_ASSETS) + "/sounds/confirm.ogg")
+        .value_or("");
 }
 
 const char* const kPictures[4] = {"🐶", "🐱", "🐭", "🐹"};
+
+// The head of a PNG file: its signature and a header chunk with the size.
+std::string PngHead(std::uint32_t width, std::uint32_t height) {
+    auto be = [](std::uint32_t v) {
+        std::string out;
+        for (int i = 3; i >= 0; --i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+        return out;
+    };
+    return std::string("\x89PNG\r\n\x1a\n", 8) + be(13) + "IHDR" + be(width) + be(height) +
+           std::string("\x08\x06\0\0\0", 5) + be(0);
+}
 const char* const kInterfaceKeys[] = {"ACHIEVEMENT", "PREVIEW", "SEE ALL", "Romanization", "STORE",
                                       "No goldfish", "Use",     "HOUSE",   "TOUCH",        "Mini"};
 
@@ -69,6 +72,7 @@ struct Content {
     std::vector<std::string> sounds;
     std::vector<std::string> recordings;            // Korean forms with a file in words/
     std::map<std::string, std::string> extraFiles;  // path below the root -> text
+    std::map<std::string, std::string> images;      // images/ file -> bytes
 
     static std::string Word(int g) {
         return Syllable(g % 30) + Syllable(30 + g / 30) + ",roman,en" + std::to_string(g) + ",ja" +
@@ -99,6 +103,20 @@ struct Content {
             translations.push_back(Row(name));
         }
         for (const char* key : kInterfaceKeys) translations.push_back(Row(key));
+        // The results screen's pictures, with the titles they were drawn from.
+        translations.push_back(Row("Correct answers"));
+        std::string titles = "# drawn\n1\tCorrect answers\n";
+        int number = 2;
+        for (const char* language : {"ja", "hi", "fa", "zh", "de", "es", "fr", "pt"}) {
+            titles += std::to_string(number++) + "\tCorrect answers-" + language + "\n";
+        }
+        images["result-titles.tsv"] = titles;
+        for (int g = 0; g <= 3; ++g)
+            images["stars-" + std::to_string(g) + ".png"] = PngHead(600, 200);
+        for (int l = 1; l <= 9; ++l)
+            images["result-title-" + std::to_string(l) + ".png"] = PngHead(760, 150);
+        for (int n = 0; n <= 8; ++n)
+            images["result-count-" + std::to_string(n) + ".png"] = PngHead(420, 220);
         for (int d = 0; d < 80; ++d) distractors.push_back(Syllable(200 + d));
         for (int i = 0; i < 100; ++i) minigame.push_back(Form(i % 40) + "\t" + kPictures[i % 4]);
         for (int k = 0; k < 8; ++k) {
@@ -157,10 +175,11 @@ struct Content {
         write(assets / "skins.json", "[\n  " + Join(skins, ",\n  ") + "\n]\n");
         if (!cat.empty()) write(assets / "figures" / "cat.json", cat);
         for (const auto& [file, text] : figures) write(assets / "figures" / file, text);
-        const std::string ogg = OneSecondOfOgg();
+        const std::string ogg = ARealClip();
         for (const std::string& sound : sounds) write(assets / "sounds" / (sound + ".ogg"), ogg);
         for (const std::string& korean : recordings)
             write(assets / "words" / (korean + ".ogg"), ogg);
+        for (const auto& [name, bytes] : images) write(assets / "images" / name, bytes);
         for (const auto& [path, text] : extraFiles) write(root / path, text);
         return CheckContent(assets, summary);
     }
@@ -339,7 +358,7 @@ std::vector<Case> Cases() {
          },
          "translations.tsv:2", "the Japanese column of \"TopicB\" is empty"},
         {"key listed twice", [](Content& c) { c.translations.push_back(Content::Row("STORE")); },
-         "translations.tsv:29", "listed again (first at line 23)"},
+         "translations.tsv:30", "listed again (first at line 23)"},
         {"no section key", [](Content& c) { c.translations.erase(c.translations.begin() + 4); },
          "sections/05-TopicE.txt", "no key for the section name \"TopicE\""},
         // Distractors.
@@ -399,6 +418,25 @@ std::vector<Case> Cases() {
         {"sound that is not Ogg Vorbis",
          [](Content& c) { c.extraFiles["assets/sounds/x.ogg"] = ""; }, "sounds/x.ogg",
          "not a playable Ogg Vorbis file"},
+        // Drawn pictures.
+        {"count picture missing", [](Content& c) { c.images.erase("result-count-8.png"); },
+         "images/result-count-8.png", "missing; run tools/make-result-images"},
+        {"picture that is not a PNG", [](Content& c) { c.images["stars-2.png"] = "GIF89a"; },
+         "images/stars-2.png", "not a PNG"},
+        {"title drawn from an older text",
+         [](Content& c) {
+             c.translations.back() = Content::Row("Correct answers");
+             c.translations.back().replace(c.translations.back().find("-de"), 3, "-DE");
+         },
+         "images/result-title-6.png", "translations.tsv now says"},
+        {"title the fonts cannot draw",
+         [](Content& c) {
+             std::string& titles = c.images["result-titles.tsv"];
+             titles.replace(titles.find("Correct answers-hi"), 18, "\xea\xb0\x80");
+             c.translations.back().replace(c.translations.back().find("Correct answers-hi"), 18,
+                                           "\xea\xb0\x80");
+         },
+         "images/result-title-3.png", "holds U+AC00"},
         // Figures.
         {"cat missing", [](Content& c) { c.cat.clear(); }, "figures/cat.json", "missing"},
         {"cat without a skin",
@@ -426,6 +464,17 @@ std::vector<Case> Cases() {
                  "{\n\"name\": \"board\",\n\"parts\": [,]\n}";
          },
          "figures/board.json:3", "cannot read this figure"},
+        // Pictures.
+        {"picture over the bound",
+         [](Content& c) {
+             std::string png = "\x89PNG\r\n\x1A\n" + std::string("\0\0\0\x0DIHDR", 8);
+             png += std::string("\0\0\x75\x30\0\0\x75\x30", 8) + std::string(9, '\0');
+             c.extraFiles["assets/images/big.png"] = png;
+         },
+         "images/big.png", "30000 x 30000 px, over 16384 px a side"},
+        {"picture that is no PNG",
+         [](Content& c) { c.extraFiles["assets/images/a.png"] = "GIF89a"; }, "images/a.png",
+         "is not a PNG file"},
         {"figure the game refuses",
          [](Content& c) {
              c.extraFiles["assets/figures/board.json"] =

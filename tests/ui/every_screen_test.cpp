@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/NameManager.h"
+#include "platform/Scene.h"
+#include "rewards/ConsentPanelUI.h"
 #include "support/GameFixture.h"
 #include "support/LabelCheck.h"
 #include "ui/PanelUI.h"
@@ -61,6 +63,12 @@ std::vector<Way> Ways() {
         {"OpenArchivementPanel",
          [](UIManager& nav, DataController&) { nav.OpenArchivementPanel(); },
          [](UIManager& nav) { nav.CloseArchivementPanel(); }},
+        // Not the navigator's: the advertising stand-in puts the consent form up when asked to.
+        {"ConsentForm",
+         [](UIManager& nav, DataController&) {
+             nav.scene().FindComponent<ConsentPanelUI>(true)->Present([] {});
+         },
+         [](UIManager& nav) { nav.scene().FindComponent<ConsentPanelUI>(true)->Answer(); }},
     };
 }
 

@@ -156,7 +156,16 @@ TEST_F(StartScreen, NavigatorOperations) {
          {"MiniGamePanel"},
          {"cancel"}},
         {"OpenStage", [&] { nav.OpenStage(); }, {"IngamePanel"}, {"StudyPanel"}, {"start"}},
-        {"OpenBridgePanel", [&] { nav.OpenBridgePanel(); }, {"BridgePanel"}, {}, {}},
+        // The navigator plays nothing here; the results screen plays its own sound (a perfect
+        // count's is always the reward sound).
+        {"OpenBridgePanel",
+         [&] {
+             game.records->resultCount = 8;
+             nav.OpenBridgePanel();
+         },
+         {"BridgePanel"},
+         {},
+         {"reward"}},
         {"OpenTicketCheckPanel",
          [&] { nav.OpenTicketCheckPanel(); },
          {"TicketUsePanel"},
