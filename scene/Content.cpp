@@ -33,6 +33,15 @@ const AudioClip* LoadClip(GameContent& content, AudioBackend& audio,
     return clip.get();
 }
 
+// A form with a second sense may have a recording of that sense in words/<Section>/.
+const AudioClip* LoadWordClip(GameContent& content, AudioBackend& audio, const std::string& section,
+                              const std::string& korean) {
+    const std::filesystem::path words = content.folder / "words";
+    if (const AudioClip* own = LoadClip(content, audio, words / section / (korean + ".ogg")))
+        return own;
+    return LoadClip(content, audio, words / (korean + ".ogg"));
+}
+
 void LoadSounds(GameContent& content, AudioBackend& audio) {
     const auto folder = content.folder / "sounds";
     std::error_code ec;
@@ -125,6 +134,10 @@ std::string GameContent::Picture(const std::string& korean) const {
     return it == pictures.end() ? std::string() : it->second;
 }
 
+std::string GameContent::Picture(const std::string& section, const std::string& korean) const {
+    return FindWordPicture(&pictures, section, korean);
+}
+
 bool LoadContent(const std::filesystem::path& folder, AudioBackend& audio, GameContent& content,
                  std::string* error) {
     content.folder = folder;
@@ -152,10 +165,8 @@ bool LoadContent(const std::filesystem::path& folder, AudioBackend& audio, GameC
         section.data = *text;
         for (const std::string& line : section_text::Lines(*text)) {
             const std::string korean = section_text::KoreanForm(line);
-            const AudioClip* clip =
-                korean.empty() ? nullptr
-                               : LoadClip(content, audio, folder / "words" / (korean + ".ogg"));
-            section.audioClips.push_back(clip);
+            section.audioClips.push_back(
+                korean.empty() ? nullptr : LoadWordClip(content, audio, section.dataName, korean));
         }
         content.sections.push_back(std::move(section));
         content.sectionFiles.push_back(file);

@@ -8,6 +8,7 @@
 
 #include "core/NameManager.h"
 #include "data/CatalogueAssets.h"
+#include "data/WordPictures.h"
 #include "platform/Audio.h"
 
 namespace ww {
@@ -23,7 +24,7 @@ struct GameContent {
     std::vector<std::string> miniWords;  // the words of the mini game items, in order
     std::vector<CatSkinData> skins;
     std::vector<NameData> names;
-    std::map<std::string, std::string> pictures;                  // Korean form -> emoji
+    PictureTable pictures;                                        // see data/WordPictures.h
     std::map<std::string, std::shared_ptr<AudioClip>> clips;      // by file path
     std::map<std::string, std::vector<const AudioClip*>> sounds;  // sound name -> clips
     std::vector<std::string> problems;  // what is missing or malformed, for the log
@@ -32,6 +33,7 @@ struct GameContent {
     std::vector<const AudioClip*> Sounds(const std::string& prefix) const;
     const AudioClip* WordClip(const std::string& korean) const;
     std::string Picture(const std::string& korean) const;
+    std::string Picture(const std::string& section, const std::string& korean) const;
 };
 
 // Reads the content folder. Returns false with `error` only when the game cannot run at all

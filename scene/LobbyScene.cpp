@@ -26,11 +26,12 @@ namespace {
 constexpr Color kPlateWhite{1.0f, 1.0f, 1.0f, 0.94f};
 constexpr Color kPlateCream = Color::Hex(0xFFF1E0, 0.94f);
 
-// The emoji of a section: the picture of its first word.
-std::string SectionEmoji(const GameContent& content, const StageBaseData& section) {
-    const std::string emoji =
-        content.Picture(section_text::KoreanForm(section_text::Lines(section.data).front()));
-    return emoji.empty() ? "🐾" : emoji;
+// The picture of a section: its own ("Colors/" in pictures.tsv), else its first word's.
+Sprite SectionPicture(const GameContent& content, const StageBaseData& section) {
+    const std::string korean = section_text::KoreanForm(section_text::Lines(section.data).front());
+    std::string picture = content.Picture(section.dataName + "/");
+    if (picture.empty()) picture = content.Picture(section.dataName, korean);
+    return WordPictureSprite(picture.empty() ? "🐾" : picture);
 }
 
 // A rounded pill with a fish and its count; pressing it opens the fish panel.
@@ -169,7 +170,8 @@ Node& BuildLobbyPanel(SceneContext& context) {
         AddText(name, "Text", section.dataName, 42, palette::kInk, 132, 48, 254, 92);
         Node& badge = AddBox(button, "MaxStar", 250, 26, 72, 72);
         AddPicture(badge, StarSprite("max-star", palette::kGold)).hitTarget = false;
-        AddEmoji(button, "Icon", SectionEmoji(content, section), 140, 64, 96);
+        Node& icon = AddBox(button, "Icon", 140, 64, 96, 96);
+        AddPicture(icon, SectionPicture(content, section)).hitTarget = false;
     }
 
     // One page button per page, numbered; the current page's button is filled.

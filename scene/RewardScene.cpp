@@ -179,7 +179,8 @@ Node& BuildTicketUsePanel(SceneContext& context) {
     ButtonParts button = AddRaisedButton(card, "UnlockButton", 410, 610, 420, 140, palette::kGold,
                                          [records] { records->UnlockStage(); });
     AddEmoji(*button.node, "Fish", "🐠", 140, 70, 90);
-    AddText(*button.node, "Price", "-1", 64, palette::kWhite, 270, 70, 160, 100, true);
+    // The price: one gold fish.
+    AddText(*button.node, "Price", "1", 64, palette::kWhite, 270, 70, 160, 100, true);
     unlock.unlockButton = button.button;
     return panel;
 }

@@ -141,6 +141,7 @@ struct WordUse {
     std::string korean;
     std::string file;
     size_t line = 0;
+    std::string section;  // empty for the mini game
 };
 
 struct Catalogue {
@@ -233,8 +234,9 @@ void CheckWordFields(const std::vector<std::string>& fields, const std::string& 
 }
 
 // The words of one stage must tell apart by form, picture and every translation.
-void CheckStage(const GameContent& content, const std::vector<std::string>& lines, size_t stage,
-                const std::string& file, Report& report) {
+void CheckStage(const GameContent& content, const std::string& section,
+                const std::vector<std::string>& lines, size_t stage, const std::string& file,
+                Report& report) {
     WordData words[kWordsPerStage];
     for (size_t k = 0; k < kWordsPerStage; ++k)
         section_text::FillWord(words[k], lines[stage * kWordsPerStage + k]);
@@ -249,8 +251,8 @@ void CheckStage(const GameContent& content, const std::vector<std::string>& line
                            "shares its Korean form " + Quoted(words[k].korWord) + withOther);
                 continue;
             }
-            const std::string picture = content.Picture(words[k].korWord);
-            if (!picture.empty() && picture == content.Picture(words[m].korWord)) {
+            const std::string picture = content.Picture(section, words[k].korWord);
+            if (!picture.empty() && picture == content.Picture(section, words[m].korWord)) {
                 report.Add(
                     file, number,
                     "shares its picture " + picture + withOther + " (" + words[m].korWord + ")");
@@ -289,7 +291,7 @@ void CheckSections(const fs::path& assets, const GameContent& content, Catalogue
                        " sections; the game needs at least " + std::to_string(kMinSections));
     }
     std::map<std::string, std::string> fileOfName;
-    std::map<std::string, WordUse> firstUse;
+    std::map<std::string, std::vector<WordUse>> uses;
     for (size_t i = 0; i < content.sections.size(); ++i) {
         const StageBaseData& section = content.sections[i];
         const std::string file = "sections/" + content.sectionFiles[i].filename().string();
@@ -361,14 +363,26 @@ void CheckSections(const fs::path& assets, const GameContent& content, Catalogue
             CheckWordFields(fields, file, lineNumber, report);
             const std::string& korean = fields.front();
             if (korean.empty()) continue;
-            WordUse use{korean, file, lineNumber};
-            if (auto [it, fresh] = firstUse.emplace(korean, use); !fresh) {
-                report.Add(
-                    file, lineNumber,
-                    "the Korean form " + Quoted(korean) + " is already used at " + it->second.file +
-                        ":" + std::to_string(it->second.line) +
-                        "; pictures and recordings are kept by form, so the two words share them");
+            WordUse use{korean, file, lineNumber, name};
+            // A form may stand again only in another section, as another sense with a picture
+            // of its own (pictures.tsv keys it "Section/form").
+            for (const WordUse& earlier : uses[korean]) {
+                if (earlier.section == name) {
+                    report.Add(file, lineNumber,
+                               "the Korean form " + Quoted(korean) + " is already used at " +
+                                   earlier.file + ":" + std::to_string(earlier.line) +
+                                   " of the same section");
+                } else if (content.Picture(name, korean) ==
+                           content.Picture(earlier.section, korean)) {
+                    report.Add(file, lineNumber,
+                               "the Korean form " + Quoted(korean) + " is also used at " +
+                                   earlier.file + ":" + std::to_string(earlier.line) +
+                                   " with the same picture; give this sense its own picture "
+                                   "in pictures.tsv as " +
+                                   Quoted(name + "/" + korean));
+                }
             }
+            uses[korean].push_back(use);
             catalogue.words.push_back(use);
             // The game's loader gives line j the recording words/<form>.ogg when it exists.
             if (j >= section.audioClips.size() || !section.audioClips[j]) {
@@ -379,7 +393,7 @@ void CheckSections(const fs::path& assets, const GameContent& content, Catalogue
         summary.stages += stages;
         summary.words += stages * kWordsPerStage;
         if (!name.empty()) CheckSaveKeys(name, stages, file, report);
-        for (size_t s = 0; s < stages; ++s) CheckStage(content, lines, s, file, report);
+        for (size_t s = 0; s < stages; ++s) CheckStage(content, name, lines, s, file, report);
     }
     if (summary.words < kMinWords) {
         report.Add("sections", 0,
@@ -433,7 +447,7 @@ void CheckPictures(const fs::path& assets, const GameContent& content, const Cat
     }
     for (const auto* list : {&catalogue.words, &catalogue.miniWords}) {
         for (const WordUse& word : *list) {
-            if (content.Picture(word.korean).empty()) {
+            if (content.Picture(word.section, word.korean).empty()) {
                 report.Add(word.file, word.line,
                            "no picture for " + Quoted(word.korean) + " in pictures.tsv");
             }
@@ -715,7 +729,7 @@ void CheckMiniGame(const fs::path& assets, const GameContent& content, Catalogue
                 report.Add(file, number, "no recording words/" + word + ".ogg");
             }
             words.insert(word);
-            catalogue.miniWords.push_back({word, file, number});
+            catalogue.miniWords.push_back({word, file, number, ""});
         }
         if (!emoji.empty()) catalogue.miniPictures.push_back(emoji);
         ++item;
@@ -1032,7 +1046,8 @@ std::vector<std::string> CheckContent(const fs::path& assets, ContentSummary* su
 
     std::set<std::string> pictures(catalogue.miniPictures.begin(), catalogue.miniPictures.end());
     for (const WordUse& word : catalogue.words) {
-        if (const std::string picture = content.Picture(word.korean); !picture.empty())
+        if (const std::string picture = content.Picture(word.section, word.korean);
+            !picture.empty())
             pictures.insert(picture);
     }
     local.pictures = pictures.size();

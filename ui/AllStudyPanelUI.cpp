@@ -45,6 +45,7 @@ void AllStudyPanelUI::InitSlotUI() {
     const size_t shown = std::min(words, studySlots.size());
     for (size_t i = 0; i < shown; ++i) {
         slotGo[i]->SetActive(true);
+        studySlots[i]->section = section->sectionName;
         studySlots[i]->SetSlot(&section->stages[i / kPerStage].words[i % kPerStage],
                                static_cast<int>(i));
     }

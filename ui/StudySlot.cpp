@@ -21,6 +21,8 @@ void StudySlot::SetSlot(const WordData* newWordData) {
         ShowPhonixGO();
     }
     if (!wordData) return;
+    if (dcInstance && dcInstance->currentStageData)
+        section = dcInstance->currentStageData->sectionName;
     if (kwordText) kwordText->text = wordData->korWord;
     ShowWord(*wordData);
 }

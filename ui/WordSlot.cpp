@@ -20,20 +20,12 @@ LineBreakParts SplitAtLineBreaks(const std::string& newString) {
     return parts;
 }
 
-std::string WordPicture(const std::map<std::string, std::string>* pictures,
-                        const std::string& korean) {
-    if (!pictures) return {};
-    const auto found = pictures->find(korean);
-    return found == pictures->end() ? std::string() : found->second;
-}
-
 void WordSlot::ShowWord(const WordData& word) {
     if (phonixText) phonixText->text = "[" + word.phonics + "]";
     soundClip = word.soundClip;
     LineBreakRemover(gcInstance->GetUserWord(word));
     if (wordImg) {
-        const std::string emoji = WordPicture(pictures, word.korWord);
-        wordImg->sprite = emoji.empty() ? Sprite{} : Sprite::Emoji(emoji);
+        wordImg->sprite = WordPictureSprite(FindWordPicture(pictures, section, word.korWord));
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "data/StageData.h"
+#include "data/WordPictures.h"
 #include "platform/Component.h"
 #include "platform/Geometry.h"
 
@@ -23,10 +23,6 @@ struct LineBreakParts {
 };
 LineBreakParts SplitAtLineBreaks(const std::string& newString);
 
-// The emoji of a word, or empty when the table has none.
-std::string WordPicture(const std::map<std::string, std::string>* pictures,
-                        const std::string& korean);
-
 // What both study lists show of one word: the Korean form, the romanization, the word in the
 // player's language, its picture and a pronunciation button that rests while the clip plays.
 class WordSlot : public Component {
@@ -45,9 +41,11 @@ class WordSlot : public Component {
     std::string secondStr;
     std::string chars;
     bool lineBreak = false;
-    // The word's picture, from the content's picture table (Korean form -> emoji).
+    // The word's picture, from the content's picture table; `section` (the section shown)
+    // picks the sense of a form that has one in two sections.
     Picture* wordImg = nullptr;
-    const std::map<std::string, std::string>* pictures = nullptr;
+    const PictureTable* pictures = nullptr;
+    std::string section;
 
     void EnableSoundButton();
     void DisableSoundButton();

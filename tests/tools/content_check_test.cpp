@@ -205,6 +205,16 @@ TEST(ContentCheck, CleanContentPassesAndIsCounted) {
     EXPECT_GT(summary.bytes, 0u);
 }
 
+// A form with a second sense stands in another section when that sense has its own picture.
+TEST(ContentCheck, AFormMayStandInTwoSectionsWithAPictureForEachSense) {
+    test::TempFolders folders;
+    Content content;
+    content.sections[1].lines[0] = Content::Form(3) + content.sections[1].lines[0].substr(6);
+    content.pictures["TopicB/" + Content::Form(3)] = "🐸";
+    const auto problems = content.Check(folders);
+    EXPECT_TRUE(problems.empty()) << Listed(problems);
+}
+
 struct Case {
     const char* what;
     std::function<void(Content&)> change;
@@ -329,7 +339,12 @@ std::vector<Case> Cases() {
          [](Content& c) {
              c.sections[1].lines[0] = Content::Form(3) + c.sections[1].lines[0].substr(6);
          },
-         "sections/02-TopicB.txt:1", "already used at sections/01-TopicA.txt:4"},
+         "sections/02-TopicB.txt:1", "also used at sections/01-TopicA.txt:4 with the same picture"},
+        {"form used twice in one section",
+         [](Content& c) {
+             c.sections[0].lines[8] = Content::Form(3) + c.sections[0].lines[8].substr(6);
+         },
+         "sections/01-TopicA.txt:9", "already used at sections/01-TopicA.txt:4 of the same"},
         // Pictures and recordings.
         {"no picture", [](Content& c) { c.pictures.erase(Content::Form(25)); },
          "sections/02-TopicB.txt:6", "no picture"},

@@ -50,7 +50,7 @@ class Lobby : public ::testing::Test {
     }
     static std::vector<int> ShownSections(const test::Game& game) {
         std::vector<int> shown;
-        for (int i = 0; i < 21; ++i) {
+        for (int i = 0; i < 45; ++i) {  // more than the content holds
             if (game.Shown(Section(i))) shown.push_back(i);
         }
         return shown;
@@ -115,11 +115,26 @@ TEST_F(Lobby, APageChangeIsStoredAtOnceAndSurvivesARestart) {
     EXPECT_EQ(ShownSections(*game), Range(0, 9));
 }
 
+TEST_F(Lobby, ThePageButtonsReachEverySection) {
+    auto game = Enter();
+    const int sections = static_cast<int>(game->records->GetAllSectionName().size());
+    std::vector<int> seen;
+    for (int p = 0; p * 9 < sections; ++p) {
+        if (p > 0) {
+            EXPECT_TRUE(game->Tap(Page(p))) << "page " << p;
+        }
+        const std::vector<int> shown = ShownSections(*game);
+        EXPECT_EQ(shown, Range(p * 9, std::min(sections, p * 9 + 9))) << "page " << p;
+        seen.insert(seen.end(), shown.begin(), shown.end());
+    }
+    EXPECT_EQ(seen, Range(0, sections));
+}
+
 TEST_F(Lobby, StoredPagesShowOnlyTheSectionsTheyHold) {
     struct Case {
         int page;
         std::vector<int> shown;
-    } cases[] = {{2, {18, 19, 20}}, {3, {}}, {7, {}}};
+    } cases[] = {{2, Range(18, 27)}, {3, {27, 28, 29, 30}}, {4, {}}, {7, {}}};
     for (const Case& c : cases) {
         test::TempFolders fresh;
         SaveSystem::SaveInt("PageNumber", c.page);
@@ -128,7 +143,8 @@ TEST_F(Lobby, StoredPagesShowOnlyTheSectionsTheyHold) {
         ASSERT_TRUE(game->Tap("Canvas/StartPanel/EnterButton"));
         EXPECT_EQ(ShownSections(*game), c.shown) << "page " << c.page;
         // A page past the last one marks no page button, so every page can be reached.
-        for (int p = 0; p < 3; ++p) {
+        EXPECT_FALSE(game->Shown(Page(4))) << "31 sections fill four pages";
+        for (int p = 0; p < 4; ++p) {
             EXPECT_EQ(game->At(Page(p)).GetComponent<Button>()->interactable, p != c.page)
                 << "page " << c.page << " button " << p;
         }
@@ -283,14 +299,14 @@ TEST_F(Lobby, AStageListShowsItsStagesNumberedFromOne) {
         int section;
         const char* name;
         int stages;
-    } cases[] = {{4, "Drinks", 3}, {1, "Fruits", 4}, {0, "Animals", 5}, {1, "Fruits", 4}};
+    } cases[] = {{4, "Drinks", 4}, {1, "Fruits", 4}, {0, "Animals", 6}, {1, "Fruits", 4}};
     auto game = Enter();
     for (const Case& c : cases) {
         ASSERT_TRUE(game->Tap(Section(c.section))) << c.name;
         EXPECT_EQ(game->records->currentSectionName, c.name);
         EXPECT_TRUE(game->Shown(kLobby)) << "the list lies over the lobby";
         EXPECT_EQ(LabelAt(*game, "Canvas/SectionPanel/Header/Title").text, c.name);
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 6; ++i) {
             EXPECT_EQ(game->Shown(StageEntry(i)), i < c.stages) << c.name << " " << i;
             if (i < c.stages) {
                 EXPECT_EQ(LabelAt(*game, StageEntry(i) + "/Number/Text").text,

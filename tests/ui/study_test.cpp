@@ -221,7 +221,7 @@ TEST_F(Study, AWholeSectionOfKStagesShowsFourKNumberedWords) {
         int section;
         const char* name;
         size_t stages;
-    } cases[] = {{4, "Drinks", 3}, {0, "Animals", 5}, {1, "Fruits", 4}};
+    } cases[] = {{4, "Drinks", 4}, {0, "Animals", 6}, {1, "Fruits", 4}};
     auto game = Launch();
     const AllStudyPanelUI& list = *game->scene->FindComponent<AllStudyPanelUI>(true);
     Node& content = game->At(kAll + "/List/Content");
@@ -229,7 +229,7 @@ TEST_F(Study, AWholeSectionOfKStagesShowsFourKNumberedWords) {
         OpenWholeSection(*game, c.section);
         const StageData& section = *game->records->GetStageData(c.name);
         ASSERT_EQ(section.stages.size(), c.stages);
-        for (size_t i = 0; i < 20; ++i) {
+        for (size_t i = 0; i < 24; ++i) {
             EXPECT_EQ(game->Shown(ListWord(static_cast<int>(i))), i < 4 * c.stages)
                 << c.name << " " << i;
             if (i >= 4 * c.stages) continue;
