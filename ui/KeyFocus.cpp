@@ -8,6 +8,7 @@
 #include "platform/Node.h"
 #include "platform/Widgets.h"
 #include "ui/PanelUI.h"
+#include "ui/ReadingDirection.h"
 #include "ui/ReadingOrder.h"
 #include "ui/UIManager.h"
 
@@ -84,7 +85,7 @@ void KeyFocus::Step(int by, const std::vector<Button*>& order) {
 
 void KeyFocus::Move(const std::string& key, const std::vector<Button*>& order) {
     const auto at = std::find(order.begin(), order.end(), focused_);
-    const bool rightToLeft = navigator->gcInstance && navigator->gcInstance->lang == 4;
+    const bool rightToLeft = navigator->gcInstance && ReadsRightToLeft(navigator->gcInstance->lang);
     // Where the arrow finds nothing, it goes on in reading order, which runs the other way
     // along a row in a right-to-left language.
     const bool forward = key == "Down" || key == (rightToLeft ? "Left" : "Right");

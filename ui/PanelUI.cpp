@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Widgets.h"
+#include "ui/ReadingDirection.h"
 #include "ui/ReadingOrder.h"
 
 namespace ww {
@@ -27,7 +28,22 @@ void PanelUI::Start() {
 
 void PanelUI::Enabled() {
     if (isFirst) return;
+    Unmirror();
+    SpeakLanguage(node(), gcInstance->lang);
     Refresh();
+    FollowReadingDirection();
+}
+
+void PanelUI::Unmirror() {
+    if (!mirrored_) return;
+    MirrorLayout(node());
+    mirrored_ = false;
+}
+
+void PanelUI::FollowReadingDirection() {
+    if (mirrored_ == ReadsRightToLeft(gcInstance->lang)) return;
+    MirrorLayout(node());
+    mirrored_ = !mirrored_;
 }
 
 bool PanelUI::Back() {
@@ -41,7 +57,7 @@ std::vector<Button*> PanelUI::FocusOrder() const {
     for (Button* button : node().FindAllInChildren<Button>(false)) {
         if (button->interactable) order.push_back(button);
     }
-    SortInReadingOrder(order, gcInstance && gcInstance->lang == 4);
+    SortInReadingOrder(order, gcInstance && ReadsRightToLeft(gcInstance->lang));
     return order;
 }
 

@@ -37,6 +37,7 @@ class UIManager : public Component {
     Node* titleTextRect = nullptr;
     Label* loadingText = nullptr;
     Label* noticeText = nullptr;
+    Label* titleText = nullptr;
     Button* intoLobbyButton = nullptr;
     // The keyboard's focus over the screen on top.
     KeyFocus* keyFocus = nullptr;
