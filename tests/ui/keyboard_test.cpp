@@ -61,11 +61,13 @@ TEST_F(Keyboard, TheFocusMovesInReadingOrderAndByDirectionMirroredInPersian) {
         {"en", {"Down", "Down", "Right", "Right", "Right"}, kSections + "Section3"},
         {"en", {"Down", "Down", "Down", "Down", "Down"}, kLobby + "MiniGameButton"},
         {"en", {"Down", "Down", "Down", "Down", "Right", "Down"}, "Canvas/LobbyPanel/Pages/Page1"},
-        // Persian reads each row from the right.
-        {"fa", {}, kLobby + "OptionsButton"},
+        // Persian mirrors the screen and reads each row from the right.
+        {"fa", {}, kLobby + "SilverFish"},
         {"fa", {"Tab"}, kLobby + "GoldFish"},
-        {"fa", {"Down", "Tab"}, kSections + "Section1"},
-        {"fa", {"Down", "Left"}, kSections + "Section1"},  // the arrows follow the screen
+        {"fa", {"Down", "Down"}, kSections + "Section0"},
+        {"fa", {"Down", "Down", "Tab"}, kSections + "Section1"},
+        {"fa", {"Down", "Down", "Left"}, kSections + "Section1"},
+        {"fa", {"Down", "Down", "Right"}, kLobby + "ModeButton"},  // round the row backwards
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " after " + std::to_string(c.keys.size()) +
