@@ -415,6 +415,31 @@ std::vector<FigureDisplay::PartPose> FigureDisplay::Pose() const {
     return poses;
 }
 
+namespace {
+
+// A picture part's source names a file of the assets folder (the figures folder's parent),
+// relative to it; a source that would leave that folder is dropped, and the part draws nothing.
+void ConfineSources(FigureAsset& asset, const std::filesystem::path& assets,
+                    const std::string& file, std::string& problems) {
+    auto confine = [&](Sprite& sprite, const std::string& part) {
+        if (sprite.kind != Sprite::Kind::Image) return;
+        if (const auto path = storage::InsideFolder(assets, sprite.source)) {
+            sprite.source = path->string();
+            return;
+        }
+        if (!problems.empty()) problems += "; ";
+        problems += file + ": the picture \"" + sprite.source + "\" of part " + part +
+                    " is not a file inside the assets folder; the part shows nothing";
+        sprite.source.clear();
+    };
+    for (FigurePart& part : asset.parts) confine(part.sprite, part.name);
+    for (FigureSkin& skin : asset.skins) {
+        for (auto& [part, sprite] : skin.sprites) confine(sprite, part);
+    }
+}
+
+}  // namespace
+
 bool FigureLibrary::LoadFolder(const std::string& folder, std::string* error) {
     std::error_code ec;
     std::vector<std::filesystem::path> files;
@@ -434,9 +459,11 @@ bool FigureLibrary::LoadFolder(const std::string& folder, std::string* error) {
         auto asset = text ? ParseFigureAsset(*text, &why) : nullptr;
         if (!asset) {
             if (!problems.empty()) problems += "; ";
-            problems += file.string() + ": " + (text ? why : "cannot be read");
+            problems += file.string() + ": " + (text ? why : "cannot be read") + " (not shown)";
             continue;
         }
+        ConfineSources(*asset, std::filesystem::path(folder).parent_path(), file.string(),
+                       problems);
         Add(std::move(asset));
     }
     if (!problems.empty() && error) *error = problems;

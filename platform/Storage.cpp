@@ -223,6 +223,25 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& path, size_
     return std::string(bytes->begin(), bytes->end());
 }
 
+std::optional<std::filesystem::path> InsideFolder(const std::filesystem::path& folder,
+                                                  const std::string& relative) {
+    if (relative.empty() || relative.find('\0') != std::string::npos) return std::nullopt;
+    const std::filesystem::path part(relative);
+    if (part.is_absolute() || part.has_root_name() || part.has_root_directory())
+        return std::nullopt;
+    // Inside means: after "." and ".." are resolved, the path never leaves the folder.
+    int depth = 0;
+    for (const auto& piece : part.lexically_normal()) {
+        if (piece == "..")
+            --depth;
+        else if (!piece.empty() && piece != ".")
+            ++depth;
+        if (depth < 0) return std::nullopt;
+    }
+    if (depth == 0) return std::nullopt;  // the folder itself is no file in it
+    return folder / part.lexically_normal();
+}
+
 std::string Base64Encode(std::span<const std::uint8_t> bytes) {
     static constexpr char kAlphabet[] =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";

@@ -42,6 +42,11 @@ std::optional<Bytes> ReadFile(const std::filesystem::path& path, size_t maxBytes
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path,
                                         size_t maxBytes = 16 << 20, std::string* why = nullptr);
 
+// `folder` / `relative` when that path stays inside `folder` (no absolute path, no ".." that
+// climbs out, no NUL); nothing otherwise. Paths built from content go through this.
+std::optional<std::filesystem::path> InsideFolder(const std::filesystem::path& folder,
+                                                  const std::string& relative);
+
 std::string Base64Encode(std::span<const std::uint8_t> bytes);
 std::string Base64Encode(std::string_view text);
 

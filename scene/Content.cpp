@@ -5,6 +5,7 @@
 #include "data/SectionText.h"
 #include "platform/SkinList.h"
 #include "platform/Storage.h"
+#include "platform/Utf8.h"
 
 namespace ww {
 namespace {
@@ -33,13 +34,43 @@ const AudioClip* LoadClip(GameContent& content, AudioBackend& audio,
     return clip.get();
 }
 
-// A form with a second sense may have a recording of that sense in words/<Section>/.
+// A word's recording is words/<Korean form>.ogg; a form with a second sense may have a
+// recording of that sense in words/<Section>/. A form that would name a file outside the words
+// folder ("../x", "/etc/x") names none.
 const AudioClip* LoadWordClip(GameContent& content, AudioBackend& audio, const std::string& section,
                               const std::string& korean) {
     const std::filesystem::path words = content.folder / "words";
-    if (const AudioClip* own = LoadClip(content, audio, words / section / (korean + ".ogg")))
-        return own;
-    return LoadClip(content, audio, words / (korean + ".ogg"));
+    const auto path = storage::InsideFolder(words, korean + ".ogg");
+    if (!path) {
+        content.problems.push_back("the word \"" + korean +
+                                   "\" names no file inside the words folder; it stays silent");
+        return nullptr;
+    }
+    if (!section.empty()) {
+        if (const auto own = storage::InsideFolder(words, section + "/" + korean + ".ogg")) {
+            if (const AudioClip* clip = LoadClip(content, audio, *own)) return clip;
+        }
+    }
+    return LoadClip(content, audio, *path);
+}
+
+// Said in the game's log, with the file and line, as the content check says it.
+void ReportSectionText(GameContent& content, const std::filesystem::path& file,
+                       const std::string& text) {
+    const std::string name =
+        file.parent_path().filename().string() + "/" + file.filename().string();
+    if (section_text::StageCount(text) == 0) {
+        content.problems.push_back(name + ": holds no whole stage of four words" +
+                                   (text.empty() ? " (the file is empty)" : ""));
+    }
+    size_t number = 0;
+    for (const std::string& line : section_text::Lines(text)) {
+        ++number;
+        if (!utf8::IsValid(line)) {
+            content.problems.push_back(name + ":" + std::to_string(number) +
+                                       ": is not valid UTF-8; its text shows wrong");
+        }
+    }
 }
 
 void LoadSounds(GameContent& content, AudioBackend& audio) {
@@ -94,8 +125,7 @@ void LoadMiniGame(GameContent& content, AudioBackend& audio) {
         words += word;
         content.miniWords.push_back(word);
         content.mini.sprites.push_back(Sprite::Emoji(line.substr(tab + 1)));
-        content.mini.audioClips.push_back(
-            LoadClip(content, audio, content.folder / "words" / (word + ".ogg")));
+        content.mini.audioClips.push_back(LoadWordClip(content, audio, "", word));
         if (!content.mini.audioClips.back()) {
             content.problems.push_back("no recording for the mini game word " + word);
         }
@@ -125,7 +155,9 @@ std::vector<const AudioClip*> GameContent::Sounds(const std::string& prefix) con
 }
 
 const AudioClip* GameContent::WordClip(const std::string& korean) const {
-    auto it = clips.find((folder / "words" / (korean + ".ogg")).string());
+    const auto path = storage::InsideFolder(folder / "words", korean + ".ogg");
+    if (!path) return nullptr;
+    auto it = clips.find(path->string());
     return it == clips.end() ? nullptr : it->second.get();
 }
 
@@ -163,6 +195,7 @@ bool LoadContent(const std::filesystem::path& folder, AudioBackend& audio, GameC
         StageBaseData section;
         section.dataName = SectionNameOfFile(file);
         section.data = *text;
+        ReportSectionText(content, file, *text);
         for (const std::string& line : section_text::Lines(*text)) {
             const std::string korean = section_text::KoreanForm(line);
             section.audioClips.push_back(

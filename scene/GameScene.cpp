@@ -62,7 +62,7 @@ bool BuildGameScene(Scene& scene, const SceneSettings& settings, std::string* er
     for (const std::string& problem : holder.content.problems) log::Warn("content: " + problem);
     std::string figureError;
     if (!holder.figures.LoadFolder((settings.assets / "figures").string(), &figureError)) {
-        log::Warn("figures: " + figureError + "; those figures are not shown");
+        log::Warn("figures: " + figureError);
     }
 
     SceneContext context;

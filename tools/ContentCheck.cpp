@@ -43,6 +43,10 @@ constexpr size_t kMinSections = 18;
 constexpr size_t kMinWords = 300;
 constexpr size_t kMinSectionLines = 3 * kWordsPerStage;
 constexpr size_t kMaxSectionLines = 6 * kWordsPerStage;
+// The longest field a label shows whole: a word (the Korean form, its romanization, a mini game
+// word) and a translation.
+constexpr size_t kMaxWordChars = 64;
+constexpr size_t kMaxTranslationChars = 200;
 constexpr size_t kMinDistractors = 80;
 // Every word clip at one loudness and a length a listener can follow (see
 // tools/make-pronunciations, which lists them in words/clips.tsv).
@@ -209,6 +213,14 @@ void CheckWordFields(const std::vector<std::string>& fields, const std::string& 
         if (IsBlank(chars->front()) || IsBlank(chars->back())) {
             report.Add(file, number,
                        name + " " + Quoted(field) + " has a leading or trailing space");
+        }
+        // No label holds more: the game would cut it with an ellipsis.
+        const size_t bound = f < kFirstTranslationField ? kMaxWordChars : kMaxTranslationChars;
+        if (chars->size() > bound) {
+            report.Add(file, number,
+                       name + " has " + std::to_string(chars->size()) + " characters; at most " +
+                           std::to_string(bound) + " fit where it is shown");
+            continue;
         }
         if (f == 0) {
             if (chars->size() > kLetterButtons) {
@@ -756,6 +768,11 @@ void CheckMiniGame(const fs::path& assets, const GameContent& content, Catalogue
         const std::string word = line.substr(0, tab);
         const std::string emoji = line.substr(tab + 1);
         if (word.empty()) report.Add(file, number, "the word is empty");
+        if (const auto chars = utf8::DecodeValid(word); chars && chars->size() > kMaxWordChars) {
+            report.Add(file, number,
+                       "the word has " + std::to_string(chars->size()) + " characters; at most " +
+                           std::to_string(kMaxWordChars) + " fit where it is shown");
+        }
         if (word.find(',') != std::string::npos) {
             report.Add(
                 file, number,

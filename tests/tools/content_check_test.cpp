@@ -313,6 +313,18 @@ std::vector<Case> Cases() {
          "sections/03-TopicC.txt:1", "the romanization field is empty"},
         {"trailing space", [](Content& c) { c.sections[0].lines[3] += " "; },
          "sections/01-TopicA.txt:4", "leading or trailing space"},
+        {"translation over 200 characters",
+         [](Content& c) { c.sections[0].lines[2] += std::string(201, 'x'); },
+         "sections/01-TopicA.txt:3", "characters; at most 200 fit where it is shown"},
+        {"romanization over 64 characters",
+         [](Content& c) {
+             std::string& line = c.sections[0].lines[5];
+             line.insert(line.find(',') + 1, std::string(65, 'a'));
+         },
+         "sections/01-TopicA.txt:6", "the romanization field has"},
+        {"mini game word over 64 characters",
+         [](Content& c) { c.minigame[3] = std::string(65, 'w') + "\t🐶"; }, "minigame.txt:4",
+         "the word has 65 characters; at most 64"},
         {"thirteen characters",
          [](Content& c) {
              std::string form;
