@@ -9,6 +9,7 @@
 #include "platform/Tween.h"
 #include "platform/Widgets.h"
 #include "render/FigureDraw.h"
+#include "render/text/TextRenderer.h"
 
 namespace ww::render {
 
@@ -87,9 +88,17 @@ bool HidesWhatLiesBeneath(const Node& child, const Rect& childRect, const Rect& 
 
 CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, text::TextRenderer& text)
     : renderer_(renderer),
+      text_(text),
       sprites_(renderer, text),
       texts_(renderer, text),
       painter_(renderer, sprites_, texts_) {}
+
+void CanvasRenderer::DropSizedCaches() {
+    sprites_.DropSized();
+    texts_.Clear();
+    text_.DropTextBlocks();
+    composer_.Invalidate();
+}
 
 void CanvasRenderer::ClearCaches() {
     sprites_.Clear();
@@ -129,7 +138,7 @@ void CanvasRenderer::Draw(const Node& root, int widthPx, int heightPx) {
         // Shapes and texts are drawn at pixel sizes: a new scale makes all of them anew.
         const float unit = viewport.h / camera::kCanvasHeight;
         if (unit != lastUnit_) {
-            if (lastUnit_ != 0.0f) ClearCaches();
+            if (lastUnit_ != 0.0f) DropSizedCaches();
             lastUnit_ = unit;
         }
         if (root.ActiveSelf()) DrawNode(root, Place(root, nullptr, nullptr), 1.0f, false);

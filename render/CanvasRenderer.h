@@ -41,8 +41,10 @@ class CanvasRenderer {
     CanvasPainter& Painter() { return painter_; }
     SpriteCache& Sprites() { return sprites_; }
     TextTextures& Texts() { return texts_; }
-    // Drops every texture, for a lost or resized render target.
+    // Drops every texture, for a lost render target.
     void ClearCaches();
+    // Drops what only the old pixel size used, for a new scale.
+    void DropSizedCaches();
 
   private:
     // A node's placement, worked out from its parent's on the way down (the same sums as
@@ -57,6 +59,7 @@ class CanvasRenderer {
     void DrawOwnLook(const Node& node, const Placement& placement, float alpha);
 
     SDL_Renderer* renderer_;
+    text::TextRenderer& text_;
     SpriteCache sprites_;
     TextTextures texts_;
     CanvasPainter painter_;

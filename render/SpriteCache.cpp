@@ -106,6 +106,19 @@ int SpriteCache::SizeBucket(float px) {
     return std::min(kMaxSidePx, (n + step - 1) / step * step);
 }
 
+void SpriteCache::DropSized() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->key.width == 0 && it->key.height == 0) {
+            ++it;
+            continue;
+        }
+        const auto slot = index_.find(it->hash);
+        if (slot != index_.end() && slot->second == it) index_.erase(slot);
+        bytes_ -= it->bytes;
+        it = entries_.erase(it);
+    }
+}
+
 void SpriteCache::Clear() {
     index_.clear();
     entries_.clear();

@@ -31,8 +31,9 @@ class SpriteCache {
         std::uint64_t serial = 0;  // which picture this is; never reused within a run
     };
 
-    SpriteCache(SDL_Renderer* renderer, text::TextRenderer& text, std::size_t capacity = 512,
-                std::size_t byteBudget = std::size_t{128} << 20);
+    // The budget bounds the pixels kept; the entry count only bounds the bookkeeping.
+    SpriteCache(SDL_Renderer* renderer, text::TextRenderer& text, std::size_t capacity = 8192,
+                std::size_t byteBudget = std::size_t{40} << 20);
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
 
@@ -56,6 +57,9 @@ class SpriteCache {
     static bool IsShape(Sprite::Kind kind);
 
     void Clear();
+    // Drops what was made for one pixel size (shapes, resized pictures) and keeps the pictures'
+    // own bitmaps, which a new window size uses again.
+    void DropSized();
     std::size_t Count() const { return entries_.size(); }
     std::size_t Bytes() const { return bytes_; }
 

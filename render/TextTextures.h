@@ -27,8 +27,9 @@ class TextTextures {
         std::uint64_t serial = 0;  // which block this is; never reused within a run
     };
 
-    TextTextures(SDL_Renderer* renderer, text::TextRenderer& text, std::size_t capacity = 512,
-                 std::size_t byteBudget = std::size_t{16} << 20);
+    // The budget bounds the pixels kept; the entry count only bounds the bookkeeping.
+    TextTextures(SDL_Renderer* renderer, text::TextRenderer& text, std::size_t capacity = 4096,
+                 std::size_t byteBudget = std::size_t{12} << 20);
     TextTextures(const TextTextures&) = delete;
     TextTextures& operator=(const TextTextures&) = delete;
 

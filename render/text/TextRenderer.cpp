@@ -103,12 +103,25 @@ void PrepareFont(TTF_Font* font, const TextRun& run) {
 
 }  // namespace
 
-TextRenderer::TextRenderer(Fonts& fonts, std::size_t cacheCapacity)
-    : fonts_(fonts), capacity_(std::max<std::size_t>(cacheCapacity, 1)) {}
+TextRenderer::TextRenderer(Fonts& fonts, std::size_t cacheCapacity, std::size_t byteBudget)
+    : fonts_(fonts), capacity_(std::max<std::size_t>(cacheCapacity, 1)), byteBudget_(byteBudget) {}
 
 void TextRenderer::ClearCache() {
     index_.clear();
     entries_.clear();
+    bytes_ = 0;
+}
+
+void TextRenderer::DropTextBlocks() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->key.empty() || it->key[0] != 'T') {
+            ++it;
+            continue;
+        }
+        index_.erase(it->key);
+        bytes_ -= it->bytes;
+        it = entries_.erase(it);
+    }
 }
 
 bool TextRenderer::IsCached(std::string_view utf8, const TextStyle& style) const {
@@ -124,10 +137,16 @@ SDL_Surface* TextRenderer::Lookup(const std::string& key) {
 
 SDL_Surface* TextRenderer::Store(std::string key, SurfacePtr surface) {
     SDL_Surface* raw = surface.get();
-    entries_.push_front(Entry{std::move(key), std::move(surface)});
+    const std::size_t bytes =
+        raw != nullptr ? static_cast<std::size_t>(raw->pitch) * static_cast<std::size_t>(raw->h)
+                       : 0;
+    entries_.push_front(Entry{std::move(key), std::move(surface), bytes});
     index_[entries_.front().key] = entries_.begin();
-    while (entries_.size() > capacity_) {
+    bytes_ += bytes;
+    // The newest stays whatever its size: the caller is about to use it.
+    while (entries_.size() > 1 && (entries_.size() > capacity_ || bytes_ > byteBudget_)) {
         index_.erase(entries_.back().key);
+        bytes_ -= entries_.back().bytes;
         entries_.pop_back();
     }
     return raw;

@@ -39,7 +39,8 @@ struct TextBlockSize {
 
 class TextRenderer {
   public:
-    explicit TextRenderer(Fonts& fonts, std::size_t cacheCapacity = 256);
+    explicit TextRenderer(Fonts& fonts, std::size_t cacheCapacity = 256,
+                          std::size_t byteBudget = std::size_t{4} << 20);
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;
 
@@ -58,6 +59,10 @@ class TextRenderer {
 
     const std::string& LastError() const { return lastError_; }
     std::size_t CachedCount() const { return entries_.size(); }
+    std::size_t CachedBytes() const { return bytes_; }
+    // Drops the text blocks (they are made for one pixel size) and keeps the emoji, which
+    // are drawn at the emoji font's own size.
+    void DropTextBlocks();
     bool IsCached(std::string_view utf8, const TextStyle& style) const;
     void ClearCache();
 
@@ -91,6 +96,7 @@ class TextRenderer {
     struct Entry {
         std::string key;
         SurfacePtr surface;
+        std::size_t bytes = 0;
     };
 
     static std::string Bounded(std::string_view utf8);
@@ -109,6 +115,8 @@ class TextRenderer {
 
     Fonts& fonts_;
     std::size_t capacity_;
+    std::size_t byteBudget_;
+    std::size_t bytes_ = 0;
     std::list<Entry> entries_;  // most recently used first
     std::unordered_map<std::string, std::list<Entry>::iterator> index_;
     std::string lastError_;

@@ -1,0 +1,87 @@
+// Every cache of pictures keeps to a byte budget, whatever the number of entries, and a new
+// window scale drops what only the old scale used.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/Sprite.h"
+#include "render/SpriteCache.h"
+#include "render/TextTextures.h"
+#include "render/text/Fonts.h"
+#include "render/text/TextRenderer.h"
+
+namespace ww::render {
+namespace {
+
+class CacheBudget : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        target_.reset(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+        ASSERT_NE(target_, nullptr);
+        renderer_ = SDL_CreateSoftwareRenderer(target_.get());
+        ASSERT_NE(renderer_, nullptr);
+    }
+    void TearDown() override {
+        if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    }
+    SurfacePtr target_;
+    SDL_Renderer* renderer_ = nullptr;
+    text::Fonts fonts_;
+};
+
+TEST_F(CacheBudget, EachCacheKeepsToItsBytesWhateverTheNumberOfEntries) {
+    constexpr std::size_t kBudget = 256 * 1024;
+    text::TextRenderer text(fonts_, 100000, kBudget);
+    SpriteCache sprites(renderer_, text, 100000, kBudget);
+    TextTextures texts(renderer_, text, 100000, kBudget);
+    text::TextStyle style;
+    style.sizePx = 40.0f;
+    style.lang = text::Language::English;
+    for (int i = 0; i < 200; ++i) {
+        sprites.BeginFrame();
+        texts.BeginFrame();
+        sprites.Exact(Sprite::Box("box", Color::White(), 4.0f), 60 + i, 60, 1.0f, 0.0f);
+        texts.Get("word " + std::to_string(i), style);
+        EXPECT_LE(sprites.Bytes(), kBudget);
+        EXPECT_LE(texts.Bytes(), kBudget);
+        EXPECT_LE(text.CachedBytes(), kBudget);
+    }
+    EXPECT_GE(sprites.Count(), 3u);
+    EXPECT_LT(sprites.Count(), 200u);
+
+    // What one frame uses stays until the frame is drawn, even over the budget.
+    sprites.BeginFrame();
+    const SpriteCache::Texture first =
+        sprites.Exact(Sprite::Box("big", Color::White(), 0.0f), 300, 300, 1.0f, 0.0f);
+    const SpriteCache::Texture second =
+        sprites.Exact(Sprite::Box("big", Color::White(), 0.0f), 301, 300, 1.0f, 0.0f);
+    ASSERT_NE(first.texture, nullptr);
+    ASSERT_NE(second.texture, nullptr);
+    EXPECT_EQ(sprites.Exact(Sprite::Box("big", Color::White(), 0.0f), 300, 300, 1.0f, 0.0f).serial,
+              first.serial);
+}
+
+TEST_F(CacheBudget, ANewScaleKeepsOnlyThePicturesOwnBitmapsAndTheEmoji) {
+    text::TextRenderer text(fonts_);
+    SpriteCache sprites(renderer_, text);
+    const Sprite cat = Sprite::Emoji("🐱");
+    const SpriteCache::Texture natural = sprites.Natural(cat);
+    ASSERT_NE(natural.texture, nullptr) << text.LastError();
+    sprites.Exact(cat, 40, 40, 1.0f, 0.0f);
+    sprites.Exact(Sprite::Box("box", Color::White(), 4.0f), 50, 20, 1.0f, 12.5f);
+    text::TextStyle style;
+    ASSERT_NE(text.Render("cat", style), nullptr);
+    EXPECT_EQ(sprites.Count(), 3u);
+
+    sprites.DropSized();
+    text.DropTextBlocks();
+    EXPECT_EQ(sprites.Count(), 1u);
+    EXPECT_EQ(sprites.Bytes(), static_cast<std::size_t>(natural.width) * natural.height * 4);
+    EXPECT_EQ(sprites.Natural(cat).serial, natural.serial);
+    EXPECT_FALSE(text.IsCached("cat", style));
+    EXPECT_EQ(text.CachedCount(), 1u) << "the emoji bitmap stays";
+}
+
+}  // namespace
+}  // namespace ww::render
