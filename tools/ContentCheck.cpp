@@ -742,7 +742,7 @@ void CheckDistractors(const fs::path& assets, const GameContent& content,
         if (usable >= kLetterButtons - answer.size()) continue;
         report.Add(word.file, word.line,
                    "distractors.txt has only " + std::to_string(usable) +
-                       " letters that neither are letters of " + Quoted(word.korean) +
+                       " letters that are neither letters of " + Quoted(word.korean) +
                        " nor sound like one; its letter quiz needs " +
                        std::to_string(kLetterButtons - answer.size()));
     }
@@ -986,6 +986,65 @@ void CheckSkins(const fs::path& assets, Catalogue& catalogue, Report& report) {
     catalogue.skinCount = list->size();
 }
 
+// The quiz moves on only at these two events of its board.
+const char* const kOpenings[] = {"Start", "Start_P"};
+const char* const kClosings[] = {"End_O",   "End_X",   "End_TimeOver",
+                                 "End_O_P", "End_X_P", "End_TimeOver_P"};
+const char* const kQuiet[] = {"Idle_Empty", "Idle_Empty_P", "Med_P"};
+
+// Whether the animation raises the event at its very end (and nowhere else).
+bool RaisesAtTheEnd(const FigureAnimation& animation, const FigureEventData* event) {
+    bool atEnd = false;
+    for (const auto& [time, raised] : animation.events) {
+        if (raised != event) continue;
+        if (time < animation.duration - 1e-3f) return false;
+        atEnd = true;
+    }
+    return atEnd;
+}
+
+bool Raises(const FigureAnimation& animation, const FigureEventData* event) {
+    return event && std::any_of(animation.events.begin(), animation.events.end(),
+                                [&](const auto& e) { return e.second == event; });
+}
+
+// One board per section, "board-<section>", playable in both modes with the romanization
+// shown or hidden, with a skin for every Korean form of the section.
+void CheckBoard(const FigureAsset& board, const std::string& file,
+                const std::vector<const WordUse*>& words, Report& report) {
+    const FigureEventData* startComplete = board.FindEvent("Start_Complete");
+    const FigureEventData* endComplete = board.FindEvent("End_Complete");
+    auto check = [&](const std::string& name, const FigureEventData* event, const char* eventName) {
+        const FigureAnimation* animation = board.FindAnimation(name);
+        if (!animation) {
+            report.Add(file, 0, "has no animation " + Quoted(name) + "; the quiz plays it");
+        } else if (event && !RaisesAtTheEnd(*animation, event)) {
+            report.Add(file, 0,
+                       "animation " + Quoted(name) + " does not raise " + Quoted(eventName) +
+                           " at its end; the quiz would stop there");
+        } else if (!event &&
+                   (Raises(*animation, startComplete) || Raises(*animation, endComplete))) {
+            report.Add(file, 0,
+                       "animation " + Quoted(name) +
+                           " raises Start_Complete or End_Complete; the quiz would skip ahead");
+        }
+    };
+    for (const char* suffix : {"", "_H"}) {
+        for (const char* base : kOpenings)
+            check(std::string(base) + suffix, startComplete, "Start_Complete");
+        for (const char* base : kClosings)
+            check(std::string(base) + suffix, endComplete, "End_Complete");
+        for (const char* base : kQuiet) check(std::string(base) + suffix, nullptr, "");
+    }
+    for (const WordUse* word : words) {
+        if (!board.FindSkin(word->korean)) {
+            report.Add(word->file, word->line,
+                       "the board " + file + " has no skin " + Quoted(word->korean) +
+                           "; the quiz could not show this word (run tools/make-board-figures)");
+        }
+    }
+}
+
 }  // namespace
 
 const std::vector<FigureNeeds>& NeededFigures() {
@@ -1012,6 +1071,12 @@ const std::vector<FigureNeeds>& NeededFigures() {
           {"1P_Minus", {"1P_End"}},
           {"0P", {}}}},
         {"radio.json", {{"Idle", {}}, {"Activation", {}}}},
+        {"pawlet.json",
+         {{"Action", {"Action_Sound", "Action_End"}},
+          {"Correct", {"Correct_Sound"}},
+          {"Wrong", {"Wrong_Sound"}},
+          {"Idle", {}}},
+         true},
     };
     return needs;
 }
@@ -1056,6 +1121,7 @@ void CheckFigureNeeds(const std::string& file, const FigureAsset& figure, const 
 }
 
 void CheckFigures(const fs::path& assets, const Catalogue& catalogue, Report& report) {
+    std::map<std::string, std::pair<std::unique_ptr<FigureAsset>, std::string>> byName;
     std::error_code ec;
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(assets / "figures", ec)) {
@@ -1073,7 +1139,7 @@ void CheckFigures(const fs::path& assets, const Catalogue& catalogue, Report& re
             continue;
         }
         std::string why;
-        const auto figure = ParseFigureAsset(*text, &why);
+        auto figure = ParseFigureAsset(*text, &why);
         if (!figure) {
             const size_t line = TakeErrorLine(why);
             report.Add(file, line, "the game cannot read this figure: " + why);
@@ -1089,18 +1155,37 @@ void CheckFigures(const fs::path& assets, const Catalogue& catalogue, Report& re
             seen.insert(needs.file);
             CheckFigureNeeds(file, *figure, needs, catalogue, report);
         }
-        if (path.filename() != "cat.json") continue;
-        sawCat = true;
-        if (figure->name != "cat") {
-            report.Add(file, 0,
-                       "the figure is named " + Quoted(figure->name) +
-                           "; the game looks the cat up as \"cat\"");
+        if (path.filename() == "cat.json") {
+            sawCat = true;
+            if (figure->name != "cat") {
+                report.Add(file, 0,
+                           "the figure is named " + Quoted(figure->name) +
+                               "; the game looks the cat up as \"cat\"");
+            }
+            CheckCatSkins(file, *figure, catalogue, report);
         }
-        CheckCatSkins(file, *figure, catalogue, report);
+        const std::string name = figure->name;
+        byName.emplace(name, std::make_pair(std::move(figure), file));
     }
     if (!sawCat) report.Add("figures/cat.json", 0, "missing");
     for (const FigureNeeds& needs : NeededFigures()) {
         if (!seen.count(needs.file)) report.Add(std::string("figures/") + needs.file, 0, "missing");
+    }
+    for (size_t i = 0; i < catalogue.sectionNames.size(); ++i) {
+        const std::string& section = catalogue.sectionNames[i];
+        std::vector<const WordUse*> words;
+        for (const WordUse& word : catalogue.words) {
+            if (i < catalogue.sectionFiles.size() && word.file == catalogue.sectionFiles[i])
+                words.push_back(&word);
+        }
+        const auto it = byName.find("board-" + section);
+        if (it == byName.end()) {
+            report.Add(i < catalogue.sectionFiles.size() ? catalogue.sectionFiles[i] : section, 0,
+                       "has no quiz board (a figure named " + Quoted("board-" + section) +
+                           "); run tools/make-board-figures");
+            continue;
+        }
+        CheckBoard(*it->second.first, it->second.second, words, report);
     }
 }
 

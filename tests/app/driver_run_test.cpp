@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "data/SaveSystem.h"
 #include "platform/Json.h"
 #include "platform/Storage.h"
 #include "support/TestEnv.h"
@@ -75,6 +76,27 @@ TEST_F(DriverRun, TapGoesThroughTheHitTest) {
               0);
     const auto text = storage::ReadTextFile(tree).value_or("");
     EXPECT_NE(text.find("\"Canvas/LobbyPanel\""), std::string::npos);
+}
+
+// The script in tests/ plays a stage from the lobby; its grade is stored and shows as stars.
+TEST_F(DriverRun, AStageFromTheLobbyToItsGradeOnTheStageList) {
+    const auto script = storage::ReadTextFile(std::filesystem::path(WW_SOURCE_ASSETS) / ".." /
+                                              "tests" / "app" / "play-a-stage.txt");
+    ASSERT_TRUE(script);
+    const auto tree = folders.root / "tree.json";
+    std::string output;
+    ASSERT_EQ(Play(*script + "tree " + tree.string() + "\nquit\n", &output), 0) << output;
+    const auto grade = SaveSystem::LoadInt("Animals0");
+    ASSERT_TRUE(grade) << "the stage's grade is stored";
+    EXPECT_GE(grade->x0fj3c2, 1);
+    const auto doc = json::Parse(storage::ReadTextFile(tree).value_or(""));
+    ASSERT_TRUE(doc && doc->is_array());
+    std::string stars;
+    for (const auto& node : *doc) {
+        if (node.at("path") == "Canvas/SectionPanel/Stages/Stage0/Stars")
+            stars = json::String(json::Member(node, "sprite"));
+    }
+    EXPECT_EQ(stars, "stars-" + std::to_string(grade->x0fj3c2));
 }
 
 }  // namespace

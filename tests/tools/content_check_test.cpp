@@ -151,6 +151,36 @@ struct Content {
         // One file for each of the hub's sounds, one of each group.
         for (const HubSound& sound : kHubSounds)
             sounds.push_back(std::string(sound.file) + (sound.group ? "1" : ""));
+        for (int s = 0; s < 18; ++s) {
+            std::vector<std::string> forms;
+            for (int l = 0; l < 20; ++l) forms.push_back(Form(s * 20 + l));
+            figures["board-" + sections[static_cast<size_t>(s)].file.substr(0, 2) + ".json"] =
+                Board(std::string("Topic") + static_cast<char>('A' + s), forms);
+        }
+    }
+
+    // A board as the quiz needs it: its 22 animations, each opening ending on Start_Complete
+    // and each closing on End_Complete, one skin per form.
+    static std::string Board(const std::string& section, const std::vector<std::string>& forms) {
+        std::vector<std::string> animations;
+        for (const char* suffix : {"", "_H"}) {
+            for (const char* name : {"Idle_Empty", "Idle_Empty_P", "Med_P"})
+                animations.push_back(Animation(std::string(name) + suffix, ""));
+            for (const char* name : {"Start", "Start_P"})
+                animations.push_back(Animation(std::string(name) + suffix, "Start_Complete"));
+            for (const char* name :
+                 {"End_O", "End_X", "End_TimeOver", "End_O_P", "End_X_P", "End_TimeOver_P"})
+                animations.push_back(Animation(std::string(name) + suffix, "End_Complete"));
+        }
+        std::vector<std::string> skins;
+        for (const std::string& form : forms) skins.push_back("{\"name\": \"" + form + "\"}");
+        return "{\"name\": \"board-" + section +
+               "\", \"events\": [\"Start_Complete\", \"End_Complete\"], \"skins\": [" +
+               Join(skins, ", ") + "], \"animations\": [\n" + Join(animations, ",\n") + "]}";
+    }
+    static std::string Animation(const std::string& name, const std::string& event) {
+        return "{\"name\": \"" + name + "\", \"duration\": 1, \"events\": [" +
+               (event.empty() ? "" : "{\"name\": \"" + event + "\", \"time\": 1}") + "]}";
     }
 
     // Writes the folder as <temp>/game/assets and checks it.
@@ -235,6 +265,10 @@ TEST(ContentCheck, AFormMayStandInTwoSectionsWithAPictureForEachSense) {
     Content content;
     content.sections[1].lines[0] = Content::Form(3) + content.sections[1].lines[0].substr(6);
     content.pictures["TopicB/" + Content::Form(3)] = "🐸";
+    std::vector<std::string> forms;
+    for (const std::string& line : content.sections[1].lines)
+        forms.push_back(line.substr(0, line.find(',')));
+    content.figures["board-02.json"] = Content::Board("TopicB", forms);
     const auto problems = content.Check(folders);
     EXPECT_TRUE(problems.empty()) << Listed(problems);
 }
@@ -451,7 +485,7 @@ std::vector<Case> Cases() {
          [](Content& c) {
              c.distractors = {Syllable(0), Syllable(30), Syllable(200), Syllable(201)};
          },
-         "sections/01-TopicA.txt:1", "only 2 letters that neither are letters of"},
+         "sections/01-TopicA.txt:1", "only 2 letters that are neither letters of"},
         {"a letter that sounds like one of the word is no distractor",
          [](Content& c) {
              // 개 (line 2) and 게 sound alike: 게 is no distractor beside 개.
@@ -459,7 +493,7 @@ std::vector<Case> Cases() {
              for (int d = 0; d < 9; ++d) c.distractors.push_back(Syllable(200 + d));
              c.distractors.push_back(Syllable(5));
          },
-         "sections/01-TopicA.txt:2", "only 9 letters that neither are letters of"},
+         "sections/01-TopicA.txt:2", "only 9 letters that are neither letters of"},
         // Mini game.
         {"too few items", [](Content& c) { c.minigame.resize(99); }, "minigame.txt",
          "only 99 items"},
@@ -529,6 +563,57 @@ std::vector<Case> Cases() {
         {"cat without a skin",
          [](Content& c) { c.cat = "{\"name\": \"cat\", \"skins\": [{\"name\": \"0\"}]}"; },
          "figures/cat.json", "has no skin \"1\", \"2\""},
+        {"section without a quiz board", [](Content& c) { c.figures.erase("board-03.json"); },
+         "sections/03-TopicC.txt", "has no quiz board"},
+        {"board without a skin for a word",
+         [](Content& c) {
+             std::string& board = c.figures["board-01.json"];
+             const std::string skin = "{\"name\": \"" + Content::Form(2) + "\"}, ";
+             board.erase(board.find(skin), skin.size());
+         },
+         "sections/01-TopicA.txt:3", "has no skin"},
+        {"board opening without its event",
+         [](Content& c) {
+             std::string& board = c.figures["board-02.json"];
+             const std::string opening = "\"Start_P_H\", \"duration\": 1, \"events\": [";
+             const size_t at = board.find(opening) + opening.size();
+             board.erase(at, board.find(']', at) - at);
+         },
+         "figures/board-02.json", "\"Start_P_H\" does not raise \"Start_Complete\""},
+        {"board closing raising its event early",
+         [](Content& c) {
+             std::string& board = c.figures["board-02.json"];
+             const std::string closing =
+                 "\"End_X\", \"duration\": 1, \"events\": [{\"name\": "
+                 "\"End_Complete\", \"time\": 1";
+             board.replace(board.find(closing), closing.size(),
+                           closing.substr(0, closing.size() - 1) + "0.5");
+         },
+         "figures/board-02.json", "\"End_X\" does not raise \"End_Complete\" at its end"},
+        {"idle raising an event",
+         [](Content& c) {
+             std::string& board = c.figures["board-04.json"];
+             const std::string idle = "\"Idle_Empty\", \"duration\": 1, \"events\": [";
+             board.insert(board.find(idle) + idle.size(),
+                          "{\"name\": \"End_Complete\", \"time\": 0.5}");
+         },
+         "figures/board-04.json", "\"Idle_Empty\" raises"},
+        {"quiz cat missing", [](Content& c) { c.figures.erase("pawlet.json"); },
+         "figures/pawlet.json", "missing"},
+        {"quiz cat without a cat skin",
+         [](Content& c) {
+             auto& cat = c.figures["pawlet.json"];
+             cat = cat.substr(0, cat.find(", \"skins\"")) + "}";
+         },
+         "figures/pawlet.json", "has no skin \"0\""},
+        {"distractors that only sound different",
+         [](Content& c) {
+             // 개 and a second letter need ten distractors; 게 sounds like 개.
+             c.sections[0].lines[0] = "개" + Content::Word(0).substr(Syllable(0).size());
+             c.distractors.resize(9);
+             c.distractors.push_back("게");
+         },
+         "sections/01-TopicA.txt:1", "nor sound like one"},
         {"listening game figure missing", [](Content& c) { c.figures.erase("lives.json"); },
          "figures/lives.json", "missing"},
         {"studio without an event the game waits for",
