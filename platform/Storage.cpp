@@ -131,6 +131,8 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uin
     std::string tempName = ".";
     tempName.append(path.filename().string());
     tempName.append(".tmp");
+    // The process id first: a forked copy draws the same random numbers as its parent.
+    tempName.append(std::to_string(::getpid()));
     tempName.append(std::to_string(names() % 1000000007));
     const std::filesystem::path temp = folder / tempName;
 
