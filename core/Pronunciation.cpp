@@ -33,11 +33,11 @@ void GameController::PlayPronunciation(const AudioClip* sfx, float newVolume, Wo
     };
     if (!HasSoundPool(objectPooler)) {
         log::Once("the sound pool \"sfx\" is missing or empty; pronunciations are silent");
-        StartRoutine(GiveBackAfter(sfx->lengthSeconds, std::move(giveBack)));
+        StartRoutine(GiveBackAfter(sfx->Length(), std::move(giveBack)));
         return;
     }
     // The button comes back when the word has actually been heard to its end.
-    PlayPooled(sfx, newVolume, sfx->lengthSeconds, std::move(giveBack), true);
+    PlayPooled(sfx, newVolume, sfx->Length(), std::move(giveBack), true);
 }
 
 void GameController::PlayPhonix(const AudioClip* sfx, float newVolume, StudySlot* newSlot) {

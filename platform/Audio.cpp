@@ -8,17 +8,24 @@
 
 namespace ww {
 
+float AudioClip::Length() const {
+    if (!(lengthSeconds > 0.0f) && !lengthRead_ && !path.empty()) {
+        lengthRead_ = true;
+        lengthSeconds = audio::OggLengthSeconds(path);
+    }
+    return lengthSeconds;
+}
+
 std::shared_ptr<AudioClip> SilentAudioBackend::Load(const std::filesystem::path& path) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = path.stem().string();
     clip->path = path;
-    clip->lengthSeconds = audio::OggLengthSeconds(path);
     return clip;
 }
 
 void SilentAudioBackend::Play(int channel, const AudioClip& clip, float volume, bool loop) {
     endsAt_[channel] = loop || !clock ? std::numeric_limits<double>::infinity()
-                                      : clock() + static_cast<double>(clip.lengthSeconds);
+                                      : clock() + static_cast<double>(clip.Length());
     entries_.push_back(
         {Entry::Kind::Play, channel, clip.name, volume, loop, clock ? clock() : 0.0});
 }

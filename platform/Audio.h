@@ -12,12 +12,21 @@
 
 namespace ww {
 
-// A loaded sound. The backend fills `handle`; `lengthSeconds` is the clip's playing time.
+// A loaded sound. The backend fills `handle`. The playing time is read from the file the first
+// time it is asked for (Length()), not when the clip is loaded: start-up opens no clip.
 struct AudioClip {
     std::string name;
     std::filesystem::path path;
-    float lengthSeconds = 0.0f;
+    // Known playing time in seconds; 0 until Length() has read it (or set by hand).
+    mutable float lengthSeconds = 0.0f;
     std::shared_ptr<void> handle;
+
+    // The playing time: lengthSeconds when known, else read from the file once (0 when it
+    // cannot be read).
+    float Length() const;
+
+  private:
+    mutable bool lengthRead_ = false;
 };
 
 // What actually makes sound. Each audio source owns one channel.
@@ -25,7 +34,8 @@ class AudioBackend {
   public:
     virtual ~AudioBackend() = default;
     virtual const char* Name() const = 0;
-    // Loads a clip (length known afterwards); nullptr with a logged reason when it cannot.
+    // Loads a clip (its file is read when it is first played or its length asked); nullptr
+    // with a logged reason when it cannot.
     virtual std::shared_ptr<AudioClip> Load(const std::filesystem::path& path) = 0;
     virtual int OpenChannel() = 0;
     virtual void Play(int channel, const AudioClip& clip, float volume, bool loop) = 0;

@@ -98,6 +98,7 @@ struct LazyChunk {
     std::string path;
     Mix_Chunk* chunk = nullptr;
     Mix_Music* music = nullptr;
+    bool streamed = false;
     bool failed = false;
     ~LazyChunk() {
         if (chunk) Mix_FreeChunk(chunk);  // freeing a chunk also stops the channels that play it
@@ -138,28 +139,18 @@ struct LazyChunk {
 }  // namespace
 
 std::shared_ptr<AudioClip> SdlMixerBackend::Load(const std::filesystem::path& path) {
+    // Nothing of the file is read here: a clip is decoded (or streamed) on its first play.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        log::Warn("cannot load the sound " + path.string() + ": no such file");
+        return nullptr;
+    }
     auto lazy = std::make_shared<LazyChunk>();
     lazy->path = path.string();
+    lazy->streamed = std::filesystem::file_size(path, ec) > kStreamFromBytes;
     auto clip = std::make_shared<AudioClip>();
     clip->name = path.stem().string();
     clip->path = path;
-    clip->lengthSeconds = audio::OggLengthSeconds(path);
-    if (clip->lengthSeconds <= 0.0f) {
-        std::error_code ec;
-        if (!open_ && std::filesystem::is_regular_file(path, ec)) {
-            // Decoding needs the device; the length stays unknown until then.
-            clip->handle = lazy;
-            return clip;
-        }
-        // Not an Ogg file we can read the length of: decode now to know it.
-        Mix_Chunk* chunk = lazy->Get();
-        if (!chunk) return nullptr;
-        if (frequency_ > 0 && bytesPerFrame_ > 0) {
-            clip->lengthSeconds =
-                static_cast<float>(static_cast<double>(chunk->alen) /
-                                   (static_cast<double>(frequency_) * bytesPerFrame_));
-        }
-    }
     clip->handle = lazy;
     return clip;
 }
@@ -182,7 +173,7 @@ void SdlMixerBackend::Play(int channel, const AudioClip& clip, float volume, boo
 
 void SdlMixerBackend::StartPlaying(int channel, const AudioClip& clip, float volume, bool loop) {
     auto* lazy = static_cast<LazyChunk*>(clip.handle.get());
-    if (lazy != nullptr && clip.lengthSeconds > kStreamFromSeconds) {
+    if (lazy != nullptr && lazy->streamed) {
         if (Mix_Music* music = lazy->Stream()) {
             if (musicChannel_ >= 0 && musicChannel_ != channel) Mix_HaltChannel(musicChannel_);
             musicChannel_ = channel;

@@ -5,6 +5,7 @@
 // device opens on a thread of its own, so the first frame does not wait for it.
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -21,8 +22,9 @@ class SdlMixerBackend : public AudioBackend {
     static constexpr int kChannels = 2;
     static constexpr int kChunkFrames = 1024;
 
-    // Clips longer than this stream instead of being decoded whole.
-    static constexpr float kStreamFromSeconds = 5.0f;
+    // Files larger than this (the music; the effects and words are a few kilobytes) stream
+    // instead of being decoded whole.
+    static constexpr std::uintmax_t kStreamFromBytes = 256 * 1024;
 
     // Starts opening the device and returns at once. Until it is open every sound is silent,
     // but looping ones (the music) start when it opens.

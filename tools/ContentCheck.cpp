@@ -845,7 +845,7 @@ void CheckClips(const fs::path& assets, const GameContent& content, const Catalo
     std::set<std::string> checked;
     for (const auto& [path, clip] : content.clips) {
         checked.insert(path);
-        if (clip->lengthSeconds <= 0.0f) {
+        if (clip->Length() <= 0.0f) {
             report.Add(fs::path(path).lexically_relative(assets).generic_string(), 0,
                        "is not a playable Ogg Vorbis file (no play time in its headers)");
         }

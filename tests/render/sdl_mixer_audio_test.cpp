@@ -45,11 +45,11 @@ TEST_F(MixerTest, LoadsAnOggWithItsLength) {
     ASSERT_NE(clip, nullptr);
     EXPECT_NE(clip->handle, nullptr);
     EXPECT_EQ(clip->name, ogg.stem().string());
-    EXPECT_GT(clip->lengthSeconds, 0.0f);
+    EXPECT_GT(clip->Length(), 0.0f);
     // The decoded length agrees with the one the file's headers declare.
     const float declared = audio::OggLengthSeconds(ogg);
     if (declared > 0.0f) {
-        EXPECT_NEAR(clip->lengthSeconds, declared, 0.05f);
+        EXPECT_NEAR(clip->Length(), declared, 0.05f);
     }
 
     const int first = backend_->OpenChannel();
@@ -82,7 +82,7 @@ TEST(MixerOpening, TheMusicAskedForWhileOpeningStreamsOnceOpen) {
     const auto click = backend->Load(effect);
     ASSERT_NE(song, nullptr);
     ASSERT_NE(click, nullptr);
-    ASSERT_GT(song->lengthSeconds, SdlMixerBackend::kStreamFromSeconds);
+    ASSERT_GT(std::filesystem::file_size(music), SdlMixerBackend::kStreamFromBytes);
     const int musicChannel = backend->OpenChannel();
     const int effectChannel = backend->OpenChannel();
     backend->Play(musicChannel, *song, 0.2f, true);

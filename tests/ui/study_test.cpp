@@ -145,7 +145,7 @@ TEST_F(Study, APronunciationButtonRestsUntilItsClipHasPlayed) {
     OpenStage(*game, 1, 1);
     const WordData& word = game->records->currentStage->words[0];
     ASSERT_NE(word.soundClip, nullptr);
-    const float length = word.soundClip->lengthSeconds;
+    const float length = word.soundClip->Length();
     ASSERT_GT(length, 0.3f);
     const std::string sound = Word(0) + "/SoundButton";
     const Picture& icon = *game->At(sound + "/Icon").GetComponent<Picture>();
@@ -295,7 +295,7 @@ TEST_F(Study, AWholeSectionPronunciationPlaysSofterAndGivesItsButtonBack) {
     ASSERT_TRUE(game->Tap(sound));
     EXPECT_EQ(Volumes(*game, word.soundClip->name), std::vector<float>{0.8f});
     EXPECT_FALSE(ButtonAt(*game, sound).interactable);
-    game->Run(word.soundClip->lengthSeconds + 0.1f);
+    game->Run(word.soundClip->Length() + 0.1f);
     EXPECT_TRUE(ButtonAt(*game, sound).interactable);
 }
 
