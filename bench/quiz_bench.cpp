@@ -117,6 +117,39 @@ void BM_FrameOfTheQuiz(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOfTheQuiz)->ArgName("letters")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// One frame of the quiz while a question waits for its answer: the board rests, the cat
+// idles, only the bar moves (the question is started again before it times out).
+void BM_FrameOfAnOpenQuestion(benchmark::State& state) {
+    GameRun run(state);
+    if (!run.Ready()) return;
+    run.ChooseStage("Vegetables", 0);
+    run.navigator().OpenStage();
+    auto* quiz = run.scene().Root().Find("Canvas/IngamePanel")->GetComponent<InGameController>();
+    while (!quiz->IsAnswering()) run.scene().Tick(1.0f / 30.0f);
+    run.Run(1.0f);
+    for (auto _ : state) {
+        if (quiz->quizWaitTime < 0.5f) quiz->quizWaitTime = 4.0f;
+        run.scene().Tick(1.0f / 30.0f);
+        run.display().Draw(run.scene());
+    }
+}
+BENCHMARK(BM_FrameOfAnOpenQuestion)->Unit(benchmark::kMillisecond);
+
+// The same quiz frame without drawing: what the quiz's own logic costs.
+void BM_TickOfTheQuiz(benchmark::State& state) {
+    GameRun run(state);
+    if (!run.Ready()) return;
+    run.ChooseStage("Vegetables", 0);
+    run.navigator().OpenStage();
+    GameController& hub = *GameController::instance;
+    const Node& panel = *run.scene().Root().Find("Canvas/IngamePanel");
+    for (auto _ : state) {
+        if (!panel.ActiveSelf()) hub.RestartStage();
+        run.scene().Tick(1.0f / 30.0f);
+    }
+}
+BENCHMARK(BM_TickOfTheQuiz)->Unit(benchmark::kMillisecond);
+
 // Starting a stage: the hub's start event, on which the quiz binds the section's board, draws
 // the first question and fills its buttons (and the time bar shows full). Argument: the mode.
 void BM_StartAStage(benchmark::State& state) {

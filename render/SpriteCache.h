@@ -33,7 +33,7 @@ class SpriteCache {
 
     // The budget bounds the pixels kept; the entry count only bounds the bookkeeping.
     SpriteCache(SDL_Renderer* renderer, text::TextRenderer& text, std::size_t capacity = 8192,
-                std::size_t byteBudget = std::size_t{40} << 20);
+                std::size_t byteBudget = std::size_t{16} << 20);
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
 

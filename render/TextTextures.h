@@ -29,7 +29,7 @@ class TextTextures {
 
     // The budget bounds the pixels kept; the entry count only bounds the bookkeeping.
     TextTextures(SDL_Renderer* renderer, text::TextRenderer& text, std::size_t capacity = 4096,
-                 std::size_t byteBudget = std::size_t{12} << 20);
+                 std::size_t byteBudget = std::size_t{8} << 20);
     TextTextures(const TextTextures&) = delete;
     TextTextures& operator=(const TextTextures&) = delete;
 

@@ -1145,6 +1145,19 @@ void CheckFigures(const fs::path& assets, const Catalogue& catalogue, Report& re
             report.Add(file, line, "the game cannot read this figure: " + why);
             continue;
         }
+        // A picture part names a file of the assets folder; the game refuses any other.
+        auto inside = [&](const Sprite& sprite, const std::string& part) {
+            if (sprite.kind == Sprite::Kind::Image &&
+                !storage::InsideFolder(assets, sprite.source)) {
+                report.Add(file, 0,
+                           "the picture " + Quoted(sprite.source) + " of part " + Quoted(part) +
+                               " is not a file inside the assets folder; the game shows nothing");
+            }
+        };
+        for (const FigurePart& part : figure->parts) inside(part.sprite, part.name);
+        for (const FigureSkin& skin : figure->skins) {
+            for (const auto& [part, sprite] : skin.sprites) inside(sprite, part);
+        }
         if (auto [it, fresh] = fileOfName.emplace(figure->name, file); !fresh) {
             report.Add(file, 0,
                        "the figure name " + Quoted(figure->name) + " is also used by " +

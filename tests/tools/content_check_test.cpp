@@ -647,6 +647,13 @@ std::vector<Case> Cases() {
         {"picture that is no PNG",
          [](Content& c) { c.extraFiles["assets/images/a.png"] = "GIF89a"; }, "images/a.png",
          "is not a PNG file"},
+        {"figure picture outside the assets",
+         [](Content& c) {
+             c.extraFiles["assets/figures/board.json"] =
+                 R"({"name": "board", "parts": [{"name": "a", "sprite": )"
+                 R"({"kind": "image", "source": "../../etc/x.png"}}]})";
+         },
+         "figures/board.json", "is not a file inside the assets folder"},
         {"figure the game refuses",
          [](Content& c) {
              c.extraFiles["assets/figures/board.json"] =

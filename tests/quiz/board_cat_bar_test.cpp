@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "data/SaveSystem.h"
+#include "platform/Figure.h"
+#include "quiz/CharGameSlot.h"
+#include "quiz/InGameController.h"
+#include "quiz/TimeLimitBar.h"
+#include "support/GameFixture.h"
+#include "ui/UIManager.h"
+
+namespace ww {
+namespace {
+
+const std::string kQuiz = "Canvas/IngamePanel";
+
+class BoardCatBar : public ::testing::Test {
+  protected:
+    std::unique_ptr<test::Game> Launch() {
+        auto game = std::make_unique<test::Game>(folders);
+        game->Run(2.1f);
+        EXPECT_TRUE(game->Tap("Canvas/StartPanel/EnterButton"));
+        quiz = game->At(kQuiz).GetComponent<InGameController>();
+        return game;
+    }
+    void Enter(test::Game& game, int section) {
+        ASSERT_TRUE(
+            game.Tap("Canvas/LobbyPanel/PagePanel/Sections/Section" + std::to_string(section)));
+        ASSERT_TRUE(game.Tap("Canvas/SectionPanel/Stages/Stage0"));
+        ASSERT_TRUE(game.Tap("Canvas/StudyPanel/PlayButton"));
+    }
+    bool RunUntilOpen(test::Game& game) {
+        for (int i = 0; i < 600 && !quiz->IsAnswering(); ++i) game.Run(1.0f / 30.0f);
+        return quiz->IsAnswering();
+    }
+    static const FigureDisplay& Figure(const test::Game& game, const std::string& name) {
+        return *game.At(kQuiz + "/" + name).GetComponent<FigureDisplay>();
+    }
+
+    test::TempFolders folders;
+    InGameController* quiz = nullptr;
+};
+
+TEST_F(BoardCatBar, WithTheRomanizationHiddenTheBoardPlaysTheHFormsOfTheLetterMode) {
+    SaveSystem::SaveInt("ModIndex", 1);
+    SaveSystem::SaveInt("Phonix", 1);
+    auto game = Launch();
+    Enter(*game, 2);  // Vegetables: every word of its first stage has two or three letters
+    const FigureState& board = Figure(*game, "Board").AnimationState();
+    EXPECT_EQ(board.CurrentAnimationName(), "Idle_Empty_P_H");
+    ASSERT_TRUE(RunUntilOpen(*game));
+    const FigureDisplay& display = Figure(*game, "Board");
+    EXPECT_EQ(display.Asset()->name, "board-Vegetables");
+    EXPECT_EQ(display.Skeleton().Skin(), game->records->currentAnswerString);
+    auto pressExpected = [&] {
+        for (size_t i = 0; i < quiz->charGameSlots.size(); ++i) {
+            const CharGameSlot& slot = *quiz->charGameSlots[i];
+            if (slot.backupAnswerChar == quiz->GetAnswerChar() && !slot.isPressed &&
+                slot.choiceButton->interactable) {
+                return game->Tap(kQuiz + "/LetterButtons/Letter" + std::to_string(i) + "/Button");
+            }
+        }
+        return false;
+    };
+    const size_t letters = quiz->answerCharacters.size();
+    for (size_t k = 0; k + 1 < letters; ++k) {
+        ASSERT_TRUE(pressExpected());
+        EXPECT_EQ(board.CurrentAnimationName(), "Med_P_H");
+        game->Run(0.34f);
+    }
+    ASSERT_TRUE(pressExpected());
+    EXPECT_EQ(board.CurrentAnimationName(), "End_O_P_H");
+}
+
+TEST_F(BoardCatBar, TheQuizCatWearsTheChosenSkinEveryTimeTheQuizShows) {
+    SaveSystem::SaveInt("Skin", 10);
+    auto game = Launch();
+    Enter(*game, 0);
+    EXPECT_EQ(Figure(*game, "Pawlet").Skeleton().Skin(), "10");
+    EXPECT_EQ(Figure(*game, "Pawlet").AnimationState().CurrentAnimationName(), "Idle");
+    game->scene->FindComponent<UIManager>(true)->HandleKey("Escape");
+    game->records->SetSkinNumber(3);
+    ASSERT_TRUE(game->Tap("Canvas/StudyPanel/PlayButton"));
+    EXPECT_EQ(Figure(*game, "Pawlet").Skeleton().Skin(), "3");
+}
+
+TEST_F(BoardCatBar, TheBarTakesTheGradientAtItsShareOfTimeAndAStageStartShowsItFull) {
+    auto game = Launch();
+    TimeLimitBar& bar = *quiz->timeLimitBar;
+    bar.InitMaxTime();
+    EXPECT_EQ(bar.fillImg->color, bar.gradient.Evaluate(1.0f));
+    bar.SetTime(25);
+    EXPECT_EQ(bar.fillImg->color, bar.gradient.Evaluate(0.5f));
+    bar.SetTime(0);
+    EXPECT_EQ(bar.fillImg->color, bar.gradient.Evaluate(0.0f));
+    EXPECT_TRUE(bar.fillGO->ActiveSelf()) << "an empty bar still shows its fill";
+    bar.HideFillBar();
+    game->hub->StartGame();
+    EXPECT_EQ(bar.slider->value, 50.0f);
+    EXPECT_EQ(bar.fillImg->color, bar.gradient.Evaluate(1.0f));
+    EXPECT_FALSE(bar.fillGO->ActiveSelf()) << "full, but hidden until the question opens";
+}
+
+}  // namespace
+}  // namespace ww
