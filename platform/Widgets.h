@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,16 +35,31 @@ class Button : public Component {
 
 enum class TextAlign { Left, Center, Right, Auto };
 
+// A text in its node's box. It is drawn at the largest size between `fontSize` and its
+// smallest size at which it fits the box: on one line when it does not wrap, else in at most
+// `maxLines` lines (0: as many as the box's height holds).
 class Label : public Component {
   public:
+    static constexpr int kKorean = 10;  // `language` of a Korean word
+
     std::string text;
     Color color = Color::Black();
-    float fontSize = 40.0f;
+    float fontSize = 40.0f;    // the largest size
+    float minFontSize = 0.0f;  // 0: a share of fontSize (see SmallestSize)
+    int maxLines = 0;
     bool bold = false;
     TextAlign align = TextAlign::Center;
     bool wrap = true;
-    // 0 = the Korean/Latin default; else the interface language number, to pick CJK faces.
+    // The language of the text shown: 1..9 an interface language, kKorean a Korean word. It
+    // picks the faces (the CJK forms) and the digits; 0 is a wiring fault (drawn as Korean).
     int language = 0;
+    // The text speaks a language of its own whatever the player's (a language's own name);
+    // Korean words need no mark.
+    bool ownLanguage = false;
+
+    float SmallestSize() const {
+        return minFontSize > 0.0f ? std::min(minFontSize, fontSize) : fontSize * 0.55f;
+    }
 };
 
 class Picture : public Component {

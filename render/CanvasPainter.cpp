@@ -15,6 +15,21 @@ Uint8 ToByte(float v) {
     return static_cast<Uint8>(std::min(v, 1.0f) * 255.0f + 0.5f);
 }
 
+// Persian text shows its numbers in Persian digits (U+06F0..U+06F9); the labels keep ASCII.
+std::string_view WithPersianDigits(std::string_view text, std::string& storage) {
+    if (text.find_first_of("0123456789") == std::string_view::npos) return text;
+    storage.clear();
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            storage += static_cast<char>(0xDB);
+            storage += static_cast<char>(0xB0 + (c - '0'));
+        } else {
+            storage += c;
+        }
+    }
+    return storage;
+}
+
 text::Language LanguageHint(int language) {
     if (language >= 1 && language <= 9) return static_cast<text::Language>(language);
     return text::Language::Korean;
@@ -51,7 +66,7 @@ SDL_Rect Enclosing(const SDL_FRect& r) {
 }  // namespace
 
 CanvasPainter::CanvasPainter(SDL_Renderer* renderer, SpriteCache& sprites, TextTextures& texts)
-    : renderer_(renderer), sprites_(sprites), texts_(texts) {
+    : renderer_(renderer), sprites_(sprites), texts_(texts), fits_(texts.Renderer()) {
     transforms_.reserve(16);
     clips_.reserve(16);
     disc_.kind = Sprite::Kind::Circle;
@@ -226,18 +241,33 @@ void CanvasPainter::DrawSpriteScaled(const Sprite& sprite, const Rect& rect, flo
 void CanvasPainter::DrawTextBox(std::string_view text, const TextBox& box, const Rect& rect,
                                 float alpha) {
     if (text.empty() || !(box.color.a * alpha > 0.0f) || !(box.size > 0.0f)) return;
-    // The block is drawn at whole pixel sizes and copied at its own size; pushed scales
-    // (a button's pop) only stretch it, so an animation does not redraw the text each frame.
-    const float exactPx = box.size * scaleY_;
-    const float drawnPx = std::max(1.0f, std::round(exactPx));
-    const float toDrawn = drawnPx / exactPx;
+    std::string persian;
+    if (box.language == static_cast<int>(text::Language::Persian)) {
+        text = WithPersianDigits(text, persian);
+    }
     text::TextStyle style;
-    style.sizePx = drawnPx;
     style.color = SDL_Color{ToByte(box.color.r), ToByte(box.color.g), ToByte(box.color.b), 255};
     style.bold = box.bold;
     style.align = StyleAlign(box.align);
-    style.wrapWidthPx = box.wrap ? std::max(1.0f, rect.w * scaleX_ * toDrawn) : 0.0f;
     style.lang = LanguageHint(box.language);
+    // The block is drawn at whole pixel sizes and copied at its own size; pushed scales
+    // (a button's pop) only stretch it, so an animation does not redraw the text each frame.
+    float exactPx = box.size * scaleY_;
+    if (box.smallest > 0.0f) {
+        // The label's size comes from its box, measured before any pushed scale.
+        text::FitBox fit;
+        fit.width = rect.w * scaleX_;
+        fit.height = rect.h * scaleY_;
+        fit.largestPx = exactPx;
+        fit.smallestPx = box.smallest * scaleY_;
+        fit.wrap = box.wrap;
+        fit.maxLines = box.maxLines;
+        exactPx = fits_.Get(text, style, fit).px;
+    }
+    const float drawnPx = std::max(1.0f, std::round(exactPx));
+    const float toDrawn = drawnPx / exactPx;
+    style.sizePx = drawnPx;
+    style.wrapWidthPx = box.wrap ? std::max(1.0f, rect.w * scaleX_ * toDrawn) : 0.0f;
 
     const TextTextures::Texture block = texts_.Get(text, style);
     if (block.texture == nullptr) return;

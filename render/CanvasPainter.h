@@ -17,6 +17,7 @@
 #include "render/Painter.h"
 #include "render/SpriteCache.h"
 #include "render/TextTextures.h"
+#include "render/text/TextFit.h"
 
 namespace ww::render {
 
@@ -50,6 +51,8 @@ class CanvasPainter : public Painter {
         TextAlign align = TextAlign::Center;  // Auto: right for right-to-left text
         bool wrap = false;                    // at the rectangle's width
         int language = 0;                     // 0: Korean and Latin; else the language number
+        float smallest = 0.0f;                // canvas units; 0: drawn at `size` as it comes
+        int maxLines = 0;                     // wrapped: at most this many lines (0: the box)
     };
     // A block of text placed in `rect` by its alignment and centred vertically.
     void DrawTextBox(std::string_view text, const TextBox& box, const Rect& rect, float alpha);
@@ -74,6 +77,7 @@ class CanvasPainter : public Painter {
     bool MayShow(const SDL_FRect& pixels, float rotationDegrees) const;
 
     SpriteCache& Sprites() { return sprites_; }
+    void ClearFits() { fits_.Clear(); }
     TextTextures& Texts() { return texts_; }
 
   private:
@@ -97,6 +101,7 @@ class CanvasPainter : public Painter {
     float scaleY_ = 1.0f;
     std::vector<Transform> transforms_;
     std::vector<SDL_Rect> clips_;
+    text::FitCache fits_;
     std::vector<DrawOp> ops_;
     bool moving_ = false;
     Sprite disc_;  // the round ends of pills

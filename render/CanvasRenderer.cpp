@@ -103,6 +103,7 @@ void CanvasRenderer::DropSizedCaches() {
 void CanvasRenderer::ClearCaches() {
     sprites_.Clear();
     texts_.Clear();
+    painter_.ClearFits();
     composer_.Invalidate();
 }
 
@@ -199,6 +200,8 @@ void CanvasRenderer::DrawNode(const Node& node, const Placement& placement, floa
         box.align = label.align;
         box.wrap = label.wrap;
         box.language = label.language;
+        box.smallest = label.SmallestSize() * std::fabs(placement.scale.y);
+        box.maxLines = label.maxLines;
         painter_.DrawTextBox(label.text, box, placement.rect, alpha);
     }
 

@@ -38,6 +38,7 @@ class TextTextures {
 
     void Clear();
     std::size_t Count() const { return entries_.size(); }
+    text::TextRenderer& Renderer() { return text_; }
     std::size_t Bytes() const { return bytes_; }
     // Starts a frame: what the frame uses is not evicted before the frame is drawn.
     void BeginFrame() { ++frame_; }

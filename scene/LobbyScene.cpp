@@ -42,6 +42,9 @@ Label& AddFishCounter(Node& parent, const std::string& name, float x, const std:
     pill.AddComponent<Button>().OnPress(std::move(onPress));
     AddEmoji(pill, "Icon", emoji, 50, 46, 70);
     Label& count = AddText(pill, "Count", "0", 44, palette::kInk, 160, 46, 130, 80, true);
+    // Any int fits on one line: "-2147483648" shrinks to its smallest size.
+    count.wrap = false;
+    count.minFontSize = 15;
     Node& plus = AddBox(pill, "Plus", 256, 46, 46, 46);
     AddPicture(plus, Circle("plus", accent)).hitTarget = false;
     AddText(plus, "Text", "+", 36, palette::kWhite, 23, 22, 46, 52, true);

@@ -42,7 +42,10 @@ Label& AddFishCount(Node& parent, const std::string& name, float x, const std::s
     AddPicture(pill, RoundBox(name, kCard, kCardBottom, 46, Shade(accent, 0.85f), 4)).hitTarget =
         false;
     AddEmoji(pill, "Icon", emoji, 56, 46, 70);
-    return AddText(pill, "Count", "0", 44, palette::kInk, 170, 46, 170, 80, true);
+    Label& count = AddText(pill, "Count", "0", 44, palette::kInk, 170, 46, 170, 80, true);
+    count.wrap = false;  // any int fits on one line
+    count.minFontSize = 15;
+    return count;
 }
 
 // The cat's head alone, made from the cat figure: the face on the house's buy button. Its skins
@@ -138,6 +141,7 @@ Node& BuildOptionPanel(SceneContext& context) {
             AddText(*choice.node, "Text", "", 38, palette::kWhite, 330, 35, 640, 66, true);
         text.wrap = false;
         text.language = n;
+        text.ownLanguage = true;  // each name in its own script
         *choices[n - 1] = &text;
     }
     return panel;

@@ -75,6 +75,7 @@ void AddLetterButtons(Node& container, InGameController& quiz) {
         slot.charText = &AddText(*parts.node, "Text", "", 84, palette::kInk, kW / 2, kH / 2,
                                  kW - 20, kH - 12, true);
         slot.charText->wrap = false;
+        slot.charText->language = Label::kKorean;
         slot.choiceTextGO = &slot.charText->node();
         parts.button->interactable = false;
         parts.button->OnPress([s = &slot] { s->OnSelect(); });

@@ -34,7 +34,8 @@ Node& BuildStartPanel(SceneContext& context) {
 
     Node& title = AddBox(panel, "Title", 500, 250, 860, 150);
     AddLabel(title, "Whisker Words", 104, palette::kCoralDark, TextAlign::Center, true);
-    AddText(panel, "Subtitle", "냥냥 한국어 단어", 46, palette::kInkSoft, 500, 355, 800, 70);
+    AddText(panel, "Subtitle", "냥냥 한국어 단어", 46, palette::kInkSoft, 500, 355, 800, 70)
+        .language = Label::kKorean;
 
     // The cat sits on a soft spotlight in the middle of the screen.
     Node& glow = AddBox(panel, "Spot", 500, 1010, 560, 90);
@@ -50,8 +51,7 @@ Node& BuildStartPanel(SceneContext& context) {
     Label& loadingLabel =
         AddLabel(loading, "Getting ready", 56, palette::kCoral, TextAlign::Center, true);
     Node& notice = AddBox(panel, "Notice", 500, 1440, 880, 120);
-    Label& noticeLabel = AddLabel(notice, "If you delete the game,\nthe play data will be deleted.",
-                                  32, palette::kInkSoft);
+    Label& noticeLabel = AddLabel(notice, "", 32, palette::kInkSoft);
 
     // The whole screen is the enter button: a tap anywhere enters once it wakes.
     Node& enter = AddFill(panel, "EnterButton");
@@ -61,6 +61,7 @@ Node& BuildStartPanel(SceneContext& context) {
 
     navigator->startPanel = &panel;
     navigator->titleTextRect = &title;
+    navigator->titleText = title.GetComponent<Label>();
     navigator->loadingTextRect = &loading;
     navigator->loadingText = &loadingLabel;
     navigator->noticeText = &noticeLabel;
@@ -98,7 +99,9 @@ Node& BuildComingSoonPanel(SceneContext& context, const std::string& name,
         AddText(panel, "Title", englishTitle, 72, palette::kCoralDark, 500, 200, 860, 120, true);
     Node& icon = AddBox(panel, "Icon", 500, 700, 360, 360);
     AddPicture(icon, Sprite::Emoji(emoji));
-    AddText(panel, "Soon", "🐾 🐾 🐾", 60, palette::kInkSoft, 500, 1000, 800, 100);
+    Label& soonText =
+        AddText(panel, "Soon", "COMING SOON", 60, palette::kInkSoft, 500, 1010, 860, 200);
+    soonText.maxLines = 2;
     ButtonParts close =
         AddButton(panel, "CloseButton", 500, 1380, 420, 130, palette::kCoral, "CLOSE", 52, onClose);
     ComingSoonPanelUI& soon = panel.AddComponent<ComingSoonPanelUI>();
@@ -107,6 +110,7 @@ Node& BuildComingSoonPanel(SceneContext& context, const std::string& name,
     soon.englishTitle = englishTitle;
     soon.title = &title;
     soon.closeCaption = close.label;
+    soon.soonText = &soonText;
     return panel;
 }
 

@@ -75,9 +75,11 @@ WordCard AddWordCard(Node& parent, const std::string& name, float x, float y, co
     parts.picture = picture.GetComponent<Picture>();
     parts.korean = &AddLeftText(card, "Korean", l.koreanSize, palette::kInk, textX, l.koreanY,
                                 textWidth, l.koreanSize * 1.5f, true);
+    parts.korean->language = Label::kKorean;
     parts.romanization =
         &AddLeftText(card, "Romanization", l.romanizationSize, palette::kInkSoft, textX,
                      l.romanizationY, textWidth, l.romanizationSize * 1.45f, false);
+    parts.romanization->language = Label::kKorean;  // the sound of the Korean word
     // Auto puts right-to-left translations (Persian) against the right edge of the column.
     parts.translation =
         &AddLeftText(card, "Translation", l.translationSize, palette::kCoralDark, textX,

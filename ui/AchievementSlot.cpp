@@ -20,12 +20,11 @@ void AchievementSlot::SetGC(GameController* gc, DataController* dc) {
     panelImg = node().GetComponent<Picture>();
     gcInstance = gc;
     dcInstance = dc;
-    if (sectionNameText) nameX_ = sectionNameText->node().position.x;
-    if (percentText) percentX_ = percentText->node().position.x;
 }
 
 int AchievementSlot::SectionTextResize() const {
-    return dcInstance->language <= 5 ? 40 : 35;
+    // The largest size; a longer name shrinks to fit its box in any language.
+    return 40;
 }
 
 void AchievementSlot::InitFromAchievement(const std::string& sectionName, int currentStar,
@@ -33,15 +32,6 @@ void AchievementSlot::InitFromAchievement(const std::string& sectionName, int cu
     const std::vector<Sprite>& plates = dcInstance->achievementSlotSprites;
     if (panelImg && !plates.empty()) {
         panelImg->sprite = plates[static_cast<size_t>(newIndex) % plates.size()];
-    }
-    const bool rightToLeft = gcInstance->lang == 4;
-    if (sectionNameText && percentText) {
-        // Mirrored about the entry's middle.
-        const float width = node().size.x;
-        sectionNameText->node().position.x = rightToLeft ? width - nameX_ : nameX_;
-        percentText->node().position.x = rightToLeft ? width - percentX_ : percentX_;
-        sectionNameText->align = rightToLeft ? TextAlign::Right : TextAlign::Left;
-        percentText->align = rightToLeft ? TextAlign::Left : TextAlign::Right;
     }
     if (sectionNameText) {
         sectionNameText->text = gcInstance->nameManager->FindNameData(sectionName);

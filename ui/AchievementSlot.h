@@ -26,11 +26,6 @@ class AchievementSlot : public Component {
     void InitFromAchievement(const std::string& sectionName, int currentStar, int maxStar,
                              int newIndex);
     int SectionTextResize() const;
-
-  private:
-    // Where the name and the share sit left to right; a right-to-left language mirrors them.
-    float nameX_ = 0.0f;
-    float percentX_ = 0.0f;
 };
 
 // The share of `currentStar` in `maxStar`, truncated: "33%", "100%"; "0%" with nothing to win.

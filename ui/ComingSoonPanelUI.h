@@ -16,6 +16,7 @@ class ComingSoonPanelUI : public PanelUI {
     std::string englishTitle;
     Label* title = nullptr;
     Label* closeCaption = nullptr;
+    Label* soonText = nullptr;  // says plainly that the screen is still to come
 
   protected:
     void Refresh() override;

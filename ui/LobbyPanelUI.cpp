@@ -59,8 +59,6 @@ void LobbyPanelUI::UpdateFishUI() {
 
 void LobbyPanelUI::SectionButtonTraslation() {
     const int lang = gcInstance->lang;
-    // The longer German and Romance names get the smaller size.
-    const float fontSize = lang <= 5 ? 42.0f : 29.0f;
     if (!hasSectionName) {
         sectionName = dcInstance->GetAllSectionName();
         hasSectionName = true;
@@ -72,7 +70,6 @@ void LobbyPanelUI::SectionButtonTraslation() {
         }
         Label* name = sectionNameTexts[i];
         name->text = Localized(sectionName[i]);
-        name->fontSize = fontSize;
         name->language = lang;
     }
 }

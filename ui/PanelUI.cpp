@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Widgets.h"
+#include "ui/ReadingDirection.h"
 
 namespace ww {
 
@@ -26,7 +27,22 @@ void PanelUI::Start() {
 
 void PanelUI::Enabled() {
     if (isFirst) return;
+    Unmirror();
+    SpeakLanguage(node(), gcInstance->lang);
     Refresh();
+    FollowReadingDirection();
+}
+
+void PanelUI::Unmirror() {
+    if (!mirrored_) return;
+    MirrorLayout(node());
+    mirrored_ = false;
+}
+
+void PanelUI::FollowReadingDirection() {
+    if (mirrored_ == ReadsRightToLeft(gcInstance->lang)) return;
+    MirrorLayout(node());
+    mirrored_ = !mirrored_;
 }
 
 bool PanelUI::Back() {

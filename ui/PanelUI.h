@@ -42,6 +42,12 @@ class PanelUI : public Component {
     virtual void SetUp() {}
     virtual void Refresh() {}
 
+    // The screen in its authored left-to-right layout, or in the player's reading direction
+    // (mirrored for Persian). Every showing refreshes between the two, so Refresh always works
+    // on the authored places; a screen that refreshes while shown does the same.
+    void Unmirror();
+    void FollowReadingDirection();
+
     // The mode's background on `bgImg` (the word mode's or the letter mode's).
     void SetBG();
     void SetBG(int mode);
@@ -50,6 +56,9 @@ class PanelUI : public Component {
     void Localize(Label* label, const std::string& key,
                   const std::string& englishLiteral = "") const;
     std::string Localized(const std::string& key, const std::string& englishLiteral = "") const;
+
+  private:
+    bool mirrored_ = false;
 };
 
 }  // namespace ww

@@ -17,7 +17,11 @@ void SectionPanelUI::SetUp() {
     SetSlotReference();
     for (const SectionSlot* slot : sectionSlots) entryPlaces_.push_back(slot->node().position);
     listPlace_ = parantTransform->position;
-    Listen(gcInstance->onUseTicketChanged, [this] { InitSlotUI(); });
+    Listen(gcInstance->onUseTicketChanged, [this] {
+        Unmirror();
+        InitSlotUI();
+        FollowReadingDirection();
+    });
 }
 
 void SectionPanelUI::SetSlotReference() {

@@ -1,10 +1,13 @@
 #include "ui/UIManager.h"
 
+#include <cstdlib>
+
 #include "core/GameController.h"
 #include "core/NameManager.h"
 #include "data/DataController.h"
 #include "platform/Input.h"
 #include "platform/Node.h"
+#include "platform/Storage.h"
 #include "platform/Tween.h"
 #include "platform/Widgets.h"
 #include "ui/PanelUI.h"
@@ -18,17 +21,37 @@ struct StartTexts {
 };
 
 // The start screen speaks all nine languages by itself.
+// The notice says where the progress lives; "{folder}" stands for the data folder.
 const StartTexts kStartTexts[] = {
-    {"Getting ready", "If you delete the game,\nthe play data will be deleted."},
-    {"準備中", "ゲームを削除すると、\nプレイデータが削除されます。"},
-    {"तैयार कर रहे हैं", "यदि आप खेल हटाते हैं,\nप्ले डेटा हटा दिया जाएगा।"},
-    {"مهیا کردن", "اگه بازی رو پاک کنی\nداده های بازی حذف خواهد شد."},
-    {"準備", "刪除遊戲時，遊戲數據將被刪除。"},
-    {"Fertig werden", "Wenn Sie das Spiel löschen, werden die Spieldaten gelöscht."},
-    {"preparándose", "Si elimina el juego, se eliminarán los datos del juego."},
-    {"Se préparer", "Si vous supprimez le jeu, les données de jeu seront supprimées."},
-    {"Preparando-se", "Se você excluir o jogo, os dados do jogo serão excluídos."},
+    {"Getting ready", "Your progress is saved on this computer, in\n{folder}"},
+    {"準備中", "進み具合はこのコンピューターに保存されます：\n{folder}"},
+    {"तैयार कर रहे हैं", "आपकी प्रगति इस कंप्यूटर पर सहेजी जाती है:\n{folder}"},
+    {"مهیا کردن",
+     "پیشرفت شما روی همین رایانه ذخیره می‌شود، در:\n{folder}"},
+    {"準備", "遊戲進度儲存在這台電腦的：\n{folder}"},
+    {"Fertig werden", "Dein Fortschritt wird auf diesem Computer gespeichert, in:\n{folder}"},
+    {"preparándose", "Tu progreso se guarda en este ordenador, en:\n{folder}"},
+    {"Se préparer", "Ta progression est enregistrée sur cet ordinateur, dans :\n{folder}"},
+    {"Preparando-se", "Seu progresso fica salvo neste computador, em:\n{folder}"},
 };
+
+// The data folder as the player would type it: the home folder as "~".
+std::string ShownDataFolder() {
+    std::string folder = storage::DataFolder().string();
+    const char* home = std::getenv("HOME");
+    if (home && *home) {
+        const std::string prefix = std::string(home) + "/";
+        if (folder.rfind(prefix, 0) == 0) folder = "~/" + folder.substr(prefix.size());
+    }
+    return folder;
+}
+
+std::string WithFolder(std::string text) {
+    const std::string mark = "{folder}";
+    const size_t at = text.find(mark);
+    if (at != std::string::npos) text.replace(at, mark.size(), ShownDataFolder());
+    return text;
+}
 
 }  // namespace
 
@@ -89,8 +112,11 @@ void UIManager::SetLoadingText() {
     const int lang = gcInstance->lang;
     if (lang < 1 || lang > 9) return;  // other numbers keep what the scene set
     const StartTexts& texts = kStartTexts[lang - 1];
+    for (Label* label : {loadingText, noticeText, titleText}) {
+        if (label) label->language = lang;
+    }
     if (loadingText) loadingText->text = texts.loading;
-    if (noticeText) noticeText->text = texts.notice;
+    if (noticeText) noticeText->text = WithFolder(texts.notice);
 }
 
 void UIManager::ActiveInteratable() {

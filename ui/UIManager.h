@@ -36,6 +36,7 @@ class UIManager : public Component {
     Node* titleTextRect = nullptr;
     Label* loadingText = nullptr;
     Label* noticeText = nullptr;
+    Label* titleText = nullptr;
     Button* intoLobbyButton = nullptr;
 
     void Wake() override;

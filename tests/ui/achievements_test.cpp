@@ -88,7 +88,7 @@ TEST_F(Achievements, NamesFollowTheLanguageAndTheListOpensAtItsTop) {
     auto game = Enter("de");
     ASSERT_TRUE(game->Tap("Canvas/LobbyPanel/ArchivementButton"));
     EXPECT_EQ(LabelAt(*game, Entry(0) + "/Name").text, "Tiere");
-    EXPECT_EQ(LabelAt(*game, Entry(0) + "/Name").fontSize, 35.0f);
+    EXPECT_EQ(LabelAt(*game, Entry(0) + "/Name").fontSize, 40.0f);
     EXPECT_EQ(LabelAt(*game, kPanel + "/Header/Title").text, "ERFOLGE");
 
     // Scrolled down and flung, the top button stops the list at its top for a moment.
@@ -106,7 +106,7 @@ TEST_F(Achievements, NamesFollowTheLanguageAndTheListOpensAtItsTop) {
     EXPECT_EQ(content.position.y, 0.0f);
     EXPECT_TRUE(scroll->inertia);
 
-    // Reopened after scrolling, in Japanese now, the list is at its top with the larger names.
+    // Reopened after scrolling, in Japanese now, the list is at its top.
     scroll->SetContentPosition({0, -500});
     ASSERT_TRUE(game->Tap(kPanel + "/Header/CloseButton"));
     game->records->SetLanguage(2);

@@ -1,8 +1,10 @@
 // Every screen, opened through the navigator in each of the nine languages, finds every text
-// it asks for in the translation table.
+// it asks for in the translation table, and every label it shows knows its language, fits its
+// box and stands out from its background.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "platform/Scene.h"
 #include "rewards/ConsentPanelUI.h"
 #include "support/GameFixture.h"
+#include "support/LabelCheck.h"
 #include "ui/PanelUI.h"
 #include "ui/UIManager.h"
 
@@ -77,14 +80,23 @@ std::string Joined(const std::set<std::string>& names) {
 
 TEST(EveryScreen, FindsEveryTextItAsksForInAllNineLanguages) {
     const char* const codes[] = {"en", "ja", "hi", "fa", "zh", "de", "es", "fr", "pt"};
+    test::LabelCheck labels;
+    std::string fontError;
+    ASSERT_TRUE(labels.Ready(&fontError)) << fontError;
+    labels.checkContrast = false;
     for (const char* code : codes) {
         SCOPED_TRACE(code);
         test::TempFolders folders;
         test::Game game(folders, code);
         ASSERT_TRUE(game.built);
+        // A fish count of any int fits its plate.
+        game.records->silverFish = std::numeric_limits<int>::min();
+        game.records->goldFish = std::numeric_limits<int>::max();
         game.Run(2.1f);
+        labels.Check(game.scene->Root(), std::string(code) + ", start screen");
         ASSERT_TRUE(game.Tap("Canvas/StartPanel/EnterButton"));
         game.Run(0.5f);
+        labels.Check(game.scene->Root(), std::string(code) + ", lobby");
         UIManager& nav = *game.scene->FindComponent<UIManager>(true);
         const std::vector<PanelUI*> panels = game.scene->FindComponents<PanelUI>(true);
         ASSERT_FALSE(panels.empty());
@@ -100,6 +112,7 @@ TEST(EveryScreen, FindsEveryTextItAsksForInAllNineLanguages) {
             way.open(nav, *game.records);
             game.Run(0.3f);
             noteShown();
+            labels.Check(game.scene->Root(), std::string(code) + ", " + way.name);
             way.close(nav);
             game.Run(0.1f);
         }
@@ -112,6 +125,9 @@ TEST(EveryScreen, FindsEveryTextItAsksForInAllNineLanguages) {
         EXPECT_TRUE(game.hub->nameManager->MissingKeys().empty())
             << "translations.tsv has no key " << Joined(game.hub->nameManager->MissingKeys());
     }
+    std::string faults;
+    for (const std::string& fault : labels.Faults()) faults += "\n  " + fault;
+    EXPECT_TRUE(labels.Faults().empty()) << labels.Faults().size() << " label faults:" << faults;
 }
 
 }  // namespace

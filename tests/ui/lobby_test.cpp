@@ -11,6 +11,7 @@
 #include "render/text/Fonts.h"
 #include "render/text/TextRenderer.h"
 #include "support/GameFixture.h"
+#include "support/LabelCheck.h"
 #include "ui/LobbyPanelUI.h"
 #include "ui/SectionPanelUI.h"
 #include "ui/UIManager.h"
@@ -191,8 +192,8 @@ TEST_F(Lobby, ALanguageChangeShowsTheNextTimeTheLobbyIsShown) {
         float fontSize;
         const char* house;
     } cases[] = {
-        {6, "Tiere", 29, "SKIN-SHOP"},       {2, "動物", 42, "きせかえショップ"},
-        {4, "حیوانات", 42, "فروشگاه اسکین"}, {9, "Animais", 29, "LOJA DE SKINS"},
+        {6, "Tiere", 42, "SKIN-SHOP"},       {2, "動物", 42, "きせかえショップ"},
+        {4, "حیوانات", 42, "فروشگاه اسکین"}, {9, "Animais", 42, "LOJA DE SKINS"},
         {1, "Animals", 42, "SKIN SHOP"},
     };
     auto game = Enter();
@@ -384,44 +385,12 @@ TEST_F(Lobby, ASectionNameOutsideTheCatalogueKeepsTheEntries) {
 
 // ---- Every text fits its box --------------------------------------------------------------------
 
-// Measures every shown label below `root` as the canvas draws it (one canvas unit a pixel) and
-// lists those whose text runs out of their rectangle: a line wider than the box, or more lines
-// than its height holds. Heights count lines of 1.2 em, since the Arabic and Devanagari faces
-// have line boxes far taller than their letters.
-std::vector<std::string> Overflowing(text::TextRenderer& renderer, const Node& root) {
-    std::vector<std::string> problems;
-    root.Visit(false, [&](const Node& node) {
-        const Label* label = node.GetComponent<Label>();
-        if (!label || label->text.empty()) return true;
-        const Rect rect = node.WorldRect();
-        text::TextStyle style;
-        style.sizePx = label->fontSize;
-        style.bold = label->bold;
-        style.wrapWidthPx = label->wrap ? rect.w : 0.0f;
-        style.lang = label->language >= 1 && label->language <= 9
-                         ? static_cast<text::Language>(label->language)
-                         : text::Language::Korean;
-        const text::TextRenderer::Layout layout = renderer.LayOut(label->text, style);
-        int widest = 0;
-        for (const auto& line : layout.lines) widest = std::max(widest, line.width);
-        const float height = static_cast<float>(layout.lines.size()) * label->fontSize * 1.2f;
-        if (widest > rect.w + 1.0f || height > rect.h + 1.0f) {
-            problems.push_back(node.Path() + " \"" + label->text + "\" needs " +
-                               std::to_string(widest) + " x " +
-                               std::to_string(static_cast<int>(height)) + " in " +
-                               std::to_string(static_cast<int>(rect.w)) + " x " +
-                               std::to_string(static_cast<int>(rect.h)));
-        }
-        return true;
-    });
-    return problems;
-}
-
 TEST_F(Lobby, EveryTextFitsItsBoxInEveryLanguage) {
-    text::Fonts fonts;
+    // Every section's stage list and word lists, and every stage's study list, in both modes.
+    test::LabelCheck labels;
     std::string missing;
-    if (!fonts.Check(&missing)) GTEST_SKIP() << missing;
-    text::TextRenderer renderer(fonts);
+    if (!labels.Ready(&missing)) GTEST_SKIP() << missing;
+    labels.checkContrast = false;
     const char* codes[] = {"en", "ja", "hi", "fa", "zh", "de", "es", "fr", "pt"};
     for (const char* code : codes) {
         test::TempFolders fresh;
@@ -432,10 +401,7 @@ TEST_F(Lobby, EveryTextFitsItsBoxInEveryLanguage) {
         game->Run(2.1f);
         ASSERT_TRUE(game->Tap("Canvas/StartPanel/EnterButton"));
         UIManager& nav = Nav(*game);
-        std::vector<std::string> problems;
-        auto check = [&](const std::string& panel) {
-            for (std::string& p : Overflowing(renderer, game->At(panel))) problems.push_back(p);
-        };
+        auto check = [&](const std::string& panel) { labels.Check(game->At(panel), code); };
         for (int mode = 0; mode < 2; ++mode) {
             for (int page = 0; page < 3; ++page) {
                 Ui(*game).TogglePage(page);
@@ -457,13 +423,12 @@ TEST_F(Lobby, EveryTextFitsItsBoxInEveryLanguage) {
             }
             nav.CloseSectionPanel();
         }
-        std::sort(problems.begin(), problems.end());
-        problems.erase(std::unique(problems.begin(), problems.end()), problems.end());
-        std::string listed;
-        for (size_t i = 0; i < problems.size() && i < 12; ++i) listed += "\n  " + problems[i];
-        EXPECT_TRUE(problems.empty())
-            << code << ": " << problems.size() << " texts overflow" << listed;
     }
+    std::string listed;
+    for (size_t i = 0; i < labels.Faults().size() && i < 12; ++i) {
+        listed += "\n  " + labels.Faults()[i];
+    }
+    EXPECT_TRUE(labels.Faults().empty()) << labels.Faults().size() << " texts overflow" << listed;
 }
 
 }  // namespace

@@ -1,0 +1,108 @@
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "render/text/Fonts.h"
+#include "render/text/TextFit.h"
+#include "render/text/TextRenderer.h"
+
+namespace ww::text {
+namespace {
+
+class TextFit : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+        fonts_ = std::make_unique<Fonts>();
+        std::string error;
+        ASSERT_TRUE(fonts_->Check(&error)) << error;
+        renderer_ = std::make_unique<TextRenderer>(*fonts_);
+    }
+    void TearDown() override {
+        renderer_.reset();
+        fonts_.reset();
+        TTF_Quit();
+    }
+    FitResult Fit(const std::string& text, Language lang, FitBox box) {
+        TextStyle style;
+        style.lang = lang;
+        return FitText(*renderer_, text, style, box);
+    }
+    int Width(const std::string& text, Language lang, float px) {
+        TextStyle style;
+        style.lang = lang;
+        style.sizePx = px;
+        return renderer_->Measure(text, style).width;
+    }
+
+    std::unique_ptr<Fonts> fonts_;
+    std::unique_ptr<TextRenderer> renderer_;
+};
+
+FitBox OneLine(float width, float largest, float smallest) {
+    FitBox box;
+    box.width = width;
+    box.height = 200;
+    box.largestPx = largest;
+    box.smallestPx = smallest;
+    return box;
+}
+
+TEST_F(TextFit, ALabelTakesTheLargestSizeThatFitsItsBoxWhateverItsLanguage) {
+    // A short name keeps the largest size; a long one shrinks just enough, in any script.
+    EXPECT_EQ(Fit("Obst", Language::German, OneLine(254, 42, 20)).px, 42.0f);
+    struct Case {
+        const char* text;
+        Language lang;
+    } cases[] = {{"BOUTIQUE DE SKINS", Language::French},
+                 {"Haushaltsgegenstände", Language::German},
+                 {"घरेलू सामान", Language::Hindi},
+                 {"لوازم خانگی", Language::Persian},
+                 {"家庭用品と道具", Language::Japanese}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const float width = static_cast<float>(Width(c.text, c.lang, 42)) * 0.7f;
+        const FitResult fit = Fit(c.text, c.lang, OneLine(width, 42, 12));
+        EXPECT_TRUE(fit.fits);
+        EXPECT_LT(fit.px, 42.0f);
+        EXPECT_LE(Width(c.text, c.lang, fit.px), width + 0.5f);
+        EXPECT_GT(Width(c.text, c.lang, fit.px + 1), width) << "one pixel larger would fit too";
+    }
+}
+
+TEST_F(TextFit, EveryIntFitsAFishPlateOnOneLineAndTooLongTextIsToldAtItsSmallestSize) {
+    for (const char* count : {"0", "123456", "2147483647", "-2147483648"}) {
+        EXPECT_TRUE(Fit(count, Language::English, OneLine(130, 44, 15)).fits) << count;
+    }
+    const FitResult tooLong = Fit("-2147483648", Language::English, OneLine(40, 44, 15));
+    EXPECT_FALSE(tooLong.fits);
+    EXPECT_EQ(tooLong.px, 15.0f);
+}
+
+TEST_F(TextFit, AWrappedLabelKeepsToItsLinesAndItsHeight) {
+    FitBox box = OneLine(300, 40, 10);
+    box.wrap = true;
+    box.height = 400;
+    const std::string text = "Listen to the sound and guess the picture.";
+    const FitResult free = Fit(text, Language::English, box);
+    EXPECT_EQ(free.px, 40.0f);
+    box.maxLines = 1;
+    const FitResult oneLine = Fit(text, Language::English, box);
+    EXPECT_LT(oneLine.px, free.px);
+    EXPECT_LE(Width(text, Language::English, oneLine.px), 300);
+    box.maxLines = 0;
+    box.height = 60;  // a short box holds fewer lines
+    const FitResult shortBox = Fit(text, Language::English, box);
+    EXPECT_LT(shortBox.px, free.px);
+    TextStyle style;
+    style.sizePx = shortBox.px;
+    style.wrapWidthPx = 300;
+    EXPECT_LE(renderer_->Measure(text, style).height, 72);
+    style.sizePx = shortBox.px + 1;
+    EXPECT_GT(renderer_->Measure(text, style).height, 72);
+}
+
+}  // namespace
+}  // namespace ww::text

@@ -1,0 +1,68 @@
+// A right-to-left interface language mirrors every screen's layout, keeps the Korean words
+// Korean, and gives the layout back when the player changes to a left-to-right language.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/DataController.h"
+#include "support/GameFixture.h"
+#include "ui/UIManager.h"
+
+namespace ww {
+namespace {
+
+float CentreX(const test::Game& game, const std::string& path) {
+    const Rect r = game.At(path).WorldRect();
+    return r.x + r.w / 2;
+}
+
+const Label& LabelAt(const test::Game& game, const std::string& path) {
+    return *game.At(path).GetComponent<Label>();
+}
+
+TEST(ReadingDirection, PersianMirrorsTheScreensAndKeepsKoreanWordsKorean) {
+    test::TempFolders folders;
+    test::Game game(folders, "fa");
+    game.Run(2.1f);
+    ASSERT_TRUE(game.Tap("Canvas/StartPanel/EnterButton"));
+    game.Run(0.3f);
+    const std::string grid = "Canvas/LobbyPanel/PagePanel/Sections/";
+    // The grid reads from the right: the first section stands right of the second.
+    EXPECT_GT(CentreX(game, grid + "Section0"), CentreX(game, grid + "Section1"));
+    EXPECT_GT(CentreX(game, grid + "Section0"), 500.0f);
+    ASSERT_TRUE(game.Tap(grid + "Section0"));
+    game.Run(0.3f);
+    ASSERT_TRUE(game.Tap("Canvas/SectionPanel/Stages/Stage0"));
+    game.Run(0.3f);
+
+    const std::string card = "Canvas/StudyPanel/Words/Word0";
+    const float cardMiddle = CentreX(game, card);
+    EXPECT_GT(CentreX(game, "Canvas/StudyPanel/Header/BackButton"), 500.0f);
+    EXPECT_GT(CentreX(game, card + "/PictureBack"), cardMiddle);
+    EXPECT_LT(CentreX(game, card + "/SoundButton"), cardMiddle);
+    // The word and its translation both stand against the picture, on the right.
+    EXPECT_EQ(LabelAt(game, card + "/Korean").align, TextAlign::Right);
+    EXPECT_EQ(LabelAt(game, card + "/Korean").language, Label::kKorean);
+    EXPECT_EQ(LabelAt(game, card + "/Translation").language, 4);
+    EXPECT_TRUE(game.Tap("Canvas/StudyPanel/Header/BackButton"));
+
+    // Back to English in the options: the authored layout again.
+    UIManager& nav = *game.scene->FindComponent<UIManager>(true);
+    nav.CloseSectionPanel();
+    nav.OpenOptionPanel();
+    game.records->SetLanguage(1);
+    nav.CloseOptionPanel();
+    game.Run(0.3f);
+    EXPECT_LT(CentreX(game, grid + "Section0"), CentreX(game, grid + "Section1"));
+    nav.OpenSectionPanel(game.records->stageDatas.front()->sectionName);
+    game.records->currentStage = &game.records->currentStageData->stages.front();
+    nav.OpenStudyPanel();
+    game.Run(0.3f);
+    EXPECT_LT(CentreX(game, "Canvas/StudyPanel/Header/BackButton"), 500.0f);
+    EXPECT_LT(CentreX(game, card + "/PictureBack"), CentreX(game, card));
+    EXPECT_EQ(LabelAt(game, card + "/Korean").align, TextAlign::Left);
+    EXPECT_EQ(LabelAt(game, card + "/Translation").language, 1);
+}
+
+}  // namespace
+}  // namespace ww

@@ -1,0 +1,62 @@
+#include "ui/ReadingDirection.h"
+
+#include "platform/Node.h"
+#include "platform/Widgets.h"
+#include "ui/PanelUI.h"
+
+namespace ww {
+
+namespace {
+
+bool IsNestedScreen(const Node& node, const Node& root) {
+    return &node != &root && node.GetComponent<PanelUI>() != nullptr;
+}
+
+void MirrorNode(Node& node) {
+    // The pivot's place, W * anchor + position, goes to W - (W * anchor + position); the anchor
+    // stays, so code that moves a node by its anchor keeps working.
+    const float width = node.Parent() ? node.Parent()->size.x : 0.0f;
+    node.position.x = width * (1.0f - 2.0f * node.anchor.x) - node.position.x;
+    node.pivot.x = 1.0f - node.pivot.x;
+    if (Label* label = node.GetComponent<Label>()) {
+        if (label->align == TextAlign::Left) {
+            label->align = TextAlign::Right;
+        } else if (label->align == TextAlign::Right) {
+            label->align = TextAlign::Left;
+        }
+    }
+}
+
+void MirrorBelow(Node& node, const Node& root) {
+    for (const auto& child : node.Children()) {
+        Node& c = *child;
+        if (IsNestedScreen(c, root) || c.GetComponent<KeepDirection>()) continue;
+        MirrorNode(c);
+        MirrorBelow(c, root);
+    }
+}
+
+void SpeakBelow(Node& node, const Node& root, int language) {
+    if (IsNestedScreen(node, root)) return;
+    Label* label = node.GetComponent<Label>();
+    if (label && !label->ownLanguage && label->language != Label::kKorean) {
+        label->language = language;
+    }
+    for (const auto& child : node.Children()) SpeakBelow(*child, root, language);
+}
+
+}  // namespace
+
+bool ReadsRightToLeft(int language) {
+    return language == 4;
+}
+
+void MirrorLayout(Node& root) {
+    MirrorBelow(root, root);
+}
+
+void SpeakLanguage(Node& root, int language) {
+    SpeakBelow(root, root, language);
+}
+
+}  // namespace ww
