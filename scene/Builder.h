@@ -27,14 +27,15 @@ inline constexpr Color kInkSoft = Color::Hex(0x8A766B);
 inline constexpr Color kWhite = Color::White();
 inline constexpr Color kGold = Color::Hex(0xFFC93C);
 inline constexpr Color kSilver = Color::Hex(0xC9D3DD);
-// The nine section colours (plates of the word mode), and their night versions.
+// The nine section colours (plates of the word mode), and their night versions, dark enough
+// for white text.
 inline constexpr Color kDay[9] = {Color::Hex(0xFF9AA2), Color::Hex(0xFFB870), Color::Hex(0xFFDA6B),
                                   Color::Hex(0xA8E6A1), Color::Hex(0x7FD8D0), Color::Hex(0x8EC9F5),
                                   Color::Hex(0xB5A8F0), Color::Hex(0xF3A6D8), Color::Hex(0xC9B79C)};
 inline constexpr Color kNightPlates[9] = {
-    Color::Hex(0x7C4A8C), Color::Hex(0x4A5A9C), Color::Hex(0x2F7A8C),
-    Color::Hex(0x3E8C6A), Color::Hex(0x8C6A3E), Color::Hex(0x8C3E5A),
-    Color::Hex(0x5A3E8C), Color::Hex(0x3E5A8C), Color::Hex(0x6A6A7C)};
+    Color::Hex(0x7C4A8C), Color::Hex(0x4A5A9C), Color::Hex(0x256170),
+    Color::Hex(0x317054), Color::Hex(0x705431), Color::Hex(0x8C3E5A),
+    Color::Hex(0x5A3E8C), Color::Hex(0x3E5A8C), Color::Hex(0x545463)};
 }  // namespace palette
 
 // Darker or lighter by a factor, keeping alpha.

@@ -36,7 +36,11 @@ void AllStudyPanelUI::SetSlotReference() {
 void AllStudyPanelUI::InitSlotUI() {
     SetBG();
     Localize(titleText, "PREVIEW");
+    // The subtitle names the section: "Animals · SEE ALL".
     Localize(subTitleText, "SEE ALL");
+    if (subTitleText && !dcInstance->currentSectionName.empty()) {
+        subTitleText->text = Localized(dcInstance->currentSectionName) + " · " + subTitleText->text;
+    }
 
     for (Node* slot : slotGo) slot->SetActive(false);
     const StageData* section = dcInstance->currentStageData;

@@ -1,6 +1,8 @@
 #include "ui/AllStudySlotUI.h"
 
 #include "core/GameController.h"
+#include "data/DataController.h"
+#include "platform/Node.h"
 #include "platform/Widgets.h"
 
 namespace ww {
@@ -14,6 +16,8 @@ void AllStudySlotUI::SetSlot(const WordData* newWordData, int newIndex) {
     sb += wordData->korWord;
     if (kwordText) kwordText->text = sb;
     ShowWord(*wordData);
+    // The romanization switch of the study list holds here too.
+    if (phonixText) phonixText->node().SetActive(DataController::GetInstance()->isPhonix == 0);
 }
 
 void AllStudySlotUI::PlayPhonix() {

@@ -31,6 +31,9 @@ void PanelUI::Enabled() {
     SpeakLanguage(node(), gcInstance->lang);
     Refresh();
     FollowReadingDirection();
+    const Node* canvas = &node();
+    while (canvas->Parent()) canvas = canvas->Parent();
+    legibility_.Apply(*canvas, node());
 }
 
 void PanelUI::Unmirror() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "ui/Legibility.h"
 
 namespace ww {
 
@@ -59,6 +60,7 @@ class PanelUI : public Component {
 
   private:
     bool mirrored_ = false;
+    Legibility legibility_;
 };
 
 }  // namespace ww

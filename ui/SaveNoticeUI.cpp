@@ -4,8 +4,10 @@
 #include "core/NameManager.h"
 #include "data/SaveSystem.h"
 #include "platform/Node.h"
+#include "platform/Scene.h"
 #include "platform/Storage.h"
 #include "platform/Widgets.h"
+#include "ui/Legibility.h"
 
 namespace ww {
 
@@ -32,6 +34,7 @@ void SaveNoticeUI::Check() {
         noticeText->language = lang;
     }
     node().SetActive(true);
+    Legibility().Apply(scene().Root(), node());
     CallLater("Hide", showSeconds);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Storage.h"
 #include "platform/Tween.h"
 #include "platform/Widgets.h"
+#include "ui/Legibility.h"
 #include "ui/PanelUI.h"
 
 namespace ww {
@@ -81,6 +82,8 @@ void UIManager::Start() {
     gcInstance = GameController::instance;
     dcInstance = DataController::GetInstance();
     SetLoadingText();
+    // The start screen is no panel of its own: its texts are made legible here, once.
+    if (startPanel) Legibility().Apply(scene().Root(), *startPanel);
     if (intoLobbyButton) intoLobbyButton->interactable = false;
     Listen(gcInstance->onEndGame, [this] { OnEndGameUI(); });
     Listen(gcInstance->onEndstage, [this] {

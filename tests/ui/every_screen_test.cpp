@@ -83,7 +83,6 @@ TEST(EveryScreen, FindsEveryTextItAsksForInAllNineLanguages) {
     test::LabelCheck labels;
     std::string fontError;
     ASSERT_TRUE(labels.Ready(&fontError)) << fontError;
-    labels.checkContrast = false;
     for (const char* code : codes) {
         SCOPED_TRACE(code);
         test::TempFolders folders;

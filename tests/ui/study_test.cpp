@@ -116,22 +116,24 @@ TEST_F(Study, HiddenRomanizationHidesFourLinesGreysTheLabelAndSurvivesARestart) 
         game->records->SetIsSFX(false);  // the switch clicks anyway
         OpenStage(*game, 0, 0);
         EXPECT_FALSE(game->Shown(button + "/Icon/Cross"));
-        EXPECT_EQ(LabelAt(*game, button + "/Label").color, Color::White());
+        // The label's colours are the switch's, made legible on the button.
+        const Color shown = LabelAt(*game, button + "/Label").color;
         ASSERT_TRUE(game->Tap(button));
         EXPECT_EQ(game->Played(), (std::vector<std::string>{"toggle"}));
         EXPECT_EQ(SaveSystem::LoadInt("Phonix")->x0fj3c2, 1);
         for (int i = 0; i < 4; ++i) EXPECT_FALSE(game->Shown(Word(i) + "/Romanization")) << i;
         EXPECT_TRUE(game->Shown(button + "/Icon/Cross"));
         EXPECT_EQ(LabelAt(*game, button + "/Label").color, (Color{0.5f, 0.5f, 0.5f, 1.0f}));
+        EXPECT_NE(shown, (Color{0.5f, 0.5f, 0.5f, 1.0f}));
     }
     auto game = Launch();
     OpenStage(*game, 0, 1);
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(game->Shown(Word(i) + "/Romanization")) << i;
     EXPECT_TRUE(game->Shown(button + "/Icon/Cross"));
-    EXPECT_EQ(LabelAt(*game, button + "/Label").color, (Color{0.5f, 0.5f, 0.5f, 1.0f}));
-    // The whole-section list always shows the romanization.
+    EXPECT_NE(LabelAt(*game, button + "/Label").color, Color::White());
+    // The whole-section list obeys the switch too.
     game->scene->FindComponent<UIManager>(true)->OpenAllStudyPanel();
-    EXPECT_TRUE(game->Shown(ListWord(0) + "/Romanization"));
+    EXPECT_FALSE(game->Shown(ListWord(0) + "/Romanization"));
 
     ASSERT_TRUE(game->Tap(button));
     EXPECT_EQ(SaveSystem::LoadInt("Phonix")->x0fj3c2, 0);
@@ -252,7 +254,7 @@ TEST_F(Study, AWholeSectionOfKStagesShowsFourKNumberedWords) {
     OpenWholeSection(*game, 3);
     EXPECT_EQ(content.position.y, list.topY);
     EXPECT_EQ(LabelAt(*game, kAll + "/Header/Title").text, "PREVIEW");
-    EXPECT_EQ(LabelAt(*game, kAll + "/Header/SubTitle").text, "SEE ALL");
+    EXPECT_EQ(LabelAt(*game, kAll + "/Header/SubTitle").text, "Food · SEE ALL");
 }
 
 TEST_F(Study, TheTopButtonScrollsBackWithTheInertiaOffForAMoment) {
