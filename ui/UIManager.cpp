@@ -57,7 +57,15 @@ std::string WithFolder(std::string text) {
 }  // namespace
 
 void UIManager::Show(Node* panel) {
-    if (panel) panel->SetActive(true);
+    if (!panel) return;
+    const bool wasShown = panel->ActiveSelf();
+    panel->SetActive(true);
+    if (wasShown || !panel->GetComponent<PanelUI>() || !panel->GetScene()) return;
+    // A screen comes in with a short fade; it takes presses from its first frame.
+    Group* group = panel->GetComponent<Group>();
+    if (!group) group = &panel->AddComponent<Group>();
+    group->alpha = 0.35f;
+    Tweens::Of(*panel->GetScene()).FadeTo(*group, 1.0f, 0.15f);
 }
 
 void UIManager::Hide(Node* panel) {
