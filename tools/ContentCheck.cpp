@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -22,6 +25,7 @@
 #include "platform/Storage.h"
 #include "platform/Utf8.h"
 #include "scene/Content.h"
+#include "tools/EmojiFont.h"
 
 namespace ww {
 namespace {
@@ -44,6 +48,12 @@ constexpr size_t kMaxSectionLines = 6 * kWordsPerStage;
 constexpr size_t kMaxWordChars = 64;
 constexpr size_t kMaxTranslationChars = 200;
 constexpr size_t kMinDistractors = 80;
+// Every word clip at one loudness and a length a listener can follow (see
+// tools/make-pronunciations, which lists them in words/clips.tsv).
+constexpr double kClipLoudnessDb = -20.0;
+constexpr double kClipLoudnessSlackDb = 2.0;
+constexpr double kShortestClip = 0.25;
+constexpr double kLongestClip = 1.5;
 constexpr size_t kMinMiniItems = 100;
 constexpr size_t kMinMiniWords = 40;
 constexpr size_t kMinSkins = 8;
@@ -63,6 +73,12 @@ class Report {
     }
     std::vector<std::string> lines;
 };
+
+std::string Decimal(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
 
 std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
@@ -429,8 +445,33 @@ std::optional<std::string> ReadContentFile(const fs::path& assets, const std::st
 
 // ---- Pictures -------------------------------------------------------------------------------
 
+// A picture is a swatch "#RRGGBB" or emoji the colour emoji font draws; anything else would show
+// as an empty box or as its text.
+void CheckPictureText(const std::string& picture, const EmojiFont* font, const std::string& file,
+                      size_t number, Report& report) {
+    if (picture.empty()) return;
+    if (picture.front() == '#') {
+        if (!SwatchColor(picture)) {
+            report.Add(file, number,
+                       "the picture " + Quoted(picture) +
+                           " is neither a colour swatch (#RRGGBB, six hex digits) nor an emoji");
+        }
+        return;
+    }
+    const auto chars = utf8::DecodeValid(picture);
+    if (!font || !chars) return;
+    for (const char32_t c : *chars) {
+        if (!font->Draws(c)) {
+            report.Add(file, number,
+                       "the picture " + Quoted(picture) + " holds " + Hex(c) +
+                           ", which the colour emoji font does not draw");
+            return;
+        }
+    }
+}
+
 void CheckPictures(const fs::path& assets, const GameContent& content, const Catalogue& catalogue,
-                   Report& report) {
+                   const EmojiFont* font, Report& report) {
     const std::string file = "pictures.tsv";
     const auto text =
         ReadContentFile(assets, file, "missing; every word would show without a picture", report);
@@ -451,6 +492,7 @@ void CheckPictures(const fs::path& assets, const GameContent& content, const Cat
                        "has more than one tab; the picture would hold the rest of the line");
         }
         if (!utf8::DecodeValid(line)) report.Add(file, number, "is not valid UTF-8");
+        CheckPictureText(emoji, font, file, number, report);
         if (auto [it, fresh] = firstLine.emplace(korean, number); !fresh) {
             report.Add(file, number,
                        "the Korean form " + Quoted(korean) + " is listed again (first at line " +
@@ -647,7 +689,7 @@ void CheckDistractors(const fs::path& assets, const GameContent& content,
     const std::string& data = content.dummy.data;
     const std::vector<std::string> pieces = SplitKeepingEmpty(data, ',');
     std::map<std::string, size_t> firstPiece;
-    std::vector<std::string> letters;  // the first character of every piece, as the quiz keeps
+    std::vector<std::string> letters;  // the first character of every piece, as the quiz keeps them
     size_t line = 1;
     for (size_t p = 0; p < pieces.size(); ++p) {
         const std::string& piece = pieces[p];
@@ -679,26 +721,37 @@ void CheckDistractors(const fs::path& assets, const GameContent& content,
                        " pieces; the letter quiz needs at least " +
                        std::to_string(kMinDistractors));
     }
+    // The quiz offers beside an answer only the letters that neither are one of its letters nor
+    // sound like one (개 beside 게). Which letters each answer letter rules out is worked out
+    // once per letter: the words share most of their letters.
+    std::map<std::string, std::vector<bool>> ruledOut;
     for (const WordUse& word : catalogue.words) {
-        if (!utf8::IsValid(word.korean)) continue;
-        const std::vector<std::string> form = utf8::Characters(word.korean);
-        if (form.size() >= kLetterButtons) continue;  // too long: the section check says so
-        const size_t needed = kLetterButtons - form.size();
-        // The quiz never offers a letter of the word nor one that sounds like one of them.
-        const size_t usable = DistractorPool(letters, form).size();
-        if (usable < needed) {
-            report.Add(word.file, word.line,
-                       "distractors.txt has only " + std::to_string(usable) +
-                           " letters that are neither letters of " + Quoted(word.korean) +
-                           " nor sound like one; its letter quiz needs " + std::to_string(needed));
+        const std::vector<std::string> answer = utf8::Characters(word.korean);
+        if (answer.empty() || answer.size() > kLetterButtons) continue;  // reported with the form
+        std::vector<bool> out(letters.size(), false);
+        for (const std::string& own : answer) {
+            auto [it, fresh] = ruledOut.try_emplace(own);
+            if (fresh) {
+                it->second.resize(letters.size());
+                for (size_t d = 0; d < letters.size(); ++d)
+                    it->second[d] = letters[d] == own || AreLetterTwins(own, letters[d]);
+            }
+            for (size_t d = 0; d < letters.size(); ++d) out[d] = out[d] || it->second[d];
         }
+        const size_t usable = static_cast<size_t>(std::count(out.begin(), out.end(), false));
+        if (usable >= kLetterButtons - answer.size()) continue;
+        report.Add(word.file, word.line,
+                   "distractors.txt has only " + std::to_string(usable) +
+                       " letters that are neither letters of " + Quoted(word.korean) +
+                       " nor sound like one; its letter quiz needs " +
+                       std::to_string(kLetterButtons - answer.size()));
     }
 }
 
 // ---- Mini game ------------------------------------------------------------------------------
 
 void CheckMiniGame(const fs::path& assets, const GameContent& content, Catalogue& catalogue,
-                   ContentSummary& summary, Report& report) {
+                   const EmojiFont* font, ContentSummary& summary, Report& report) {
     const std::string file = "minigame.txt";
     const auto text =
         ReadContentFile(assets, file, "missing; the mini game would have no items", report);
@@ -748,6 +801,7 @@ void CheckMiniGame(const fs::path& assets, const GameContent& content, Catalogue
             catalogue.miniWords.push_back({word, file, number, ""});
         }
         if (!emoji.empty()) catalogue.miniPictures.push_back(emoji);
+        CheckPictureText(emoji, font, file, number, report);
         ++item;
     }
     summary.miniItems = item;
@@ -807,6 +861,80 @@ void CheckClips(const fs::path& assets, const GameContent& content, const Catalo
         if (!checked.count(path.string()) && audio::OggLengthSeconds(path) <= 0.0f) {
             report.Add("words/" + form + ".ogg", 0,
                        "is not a playable Ogg Vorbis file (no play time in its headers)");
+        }
+    }
+}
+
+// The length and loudness of every word clip the game loads, from the list the clip maker
+// writes (reading them from the clips themselves would cost a decode each).
+void CheckClipList(const fs::path& assets, const GameContent& content, Report& report) {
+    const std::string file = "words/clips.tsv";
+    const auto text = storage::ReadTextFile(assets / file);
+    if (!text) {
+        report.Add(file, 0,
+                   "missing; make the clips with tools/make-pronunciations, which lists their "
+                   "length and loudness there");
+        return;
+    }
+    struct Listed {
+        double seconds = 0;
+        double rmsDb = 0;
+        std::uintmax_t bytes = 0;
+    };
+    std::map<std::string, Listed> listed;
+    for (const auto& [number, line] : TableRows(*text, file, report)) {
+        if (line.starts_with("#")) continue;
+        const std::vector<std::string> columns = SplitKeepingEmpty(line, '\t');
+        char* end = nullptr;
+        Listed entry;
+        bool read = columns.size() == 4;
+        if (read) {
+            entry.seconds = std::strtod(columns[1].c_str(), &end);
+            read = end != columns[1].c_str() && *end == '\0';
+        }
+        if (read) {
+            entry.rmsDb = std::strtod(columns[2].c_str(), &end);
+            read = end != columns[2].c_str() && *end == '\0';
+        }
+        if (read) {
+            entry.bytes = std::strtoull(columns[3].c_str(), &end, 10);
+            read = end != columns[3].c_str() && *end == '\0';
+        }
+        if (!read) {
+            report.Add(file, number, "is not \"clip, seconds, RMS dB, bytes\" split by tabs");
+            continue;
+        }
+        listed[columns[0]] = entry;
+    }
+    const fs::path words = assets / "words";
+    for (const auto& [path, clip] : content.clips) {
+        const fs::path relative = fs::path(path).lexically_relative(words);
+        if (relative.empty() || relative.begin()->string() == "..") continue;  // not a word
+        const std::string name = (relative.parent_path() / relative.stem()).generic_string();
+        const std::string shown = "words/" + relative.generic_string();
+        const auto found = listed.find(name);
+        std::error_code ec;
+        if (found == listed.end()) {
+            report.Add(shown, 0,
+                       "is not in words/clips.tsv; make it with tools/make-pronunciations");
+            continue;
+        }
+        const Listed& entry = found->second;
+        if (fs::file_size(path, ec) != entry.bytes) {
+            report.Add(shown, 0,
+                       "changed after words/clips.tsv was made; run tools/make-pronunciations");
+            continue;
+        }
+        if (std::abs(entry.rmsDb - kClipLoudnessDb) > kClipLoudnessSlackDb) {
+            report.Add(shown, 0,
+                       "is at " + Decimal(entry.rmsDb) + " dB RMS; every clip is at " +
+                           Decimal(kClipLoudnessDb) + " dB, give or take " +
+                           Decimal(kClipLoudnessSlackDb));
+        }
+        if (entry.seconds < kShortestClip || entry.seconds > kLongestClip) {
+            report.Add(shown, 0,
+                       "lasts " + Decimal(entry.seconds) + " s; a word clip lasts " +
+                           Decimal(kShortestClip) + " to " + Decimal(kLongestClip) + " s");
         }
     }
 }
@@ -1147,10 +1275,14 @@ std::vector<std::string> CheckContent(const fs::path& assets, ContentSummary* su
     }
 
     Catalogue catalogue;
+    std::string fontError;
+    const std::unique_ptr<EmojiFont> font = EmojiFont::Open(&fontError);
+    if (!font) report.Add("pictures.tsv", 0, fontError);
     CheckSections(assets, content, catalogue, local, report);
-    CheckMiniGame(assets, content, catalogue, local, report);
-    CheckPictures(assets, content, catalogue, report);
+    CheckMiniGame(assets, content, catalogue, font.get(), local, report);
+    CheckPictures(assets, content, catalogue, font.get(), report);
     CheckClips(assets, content, catalogue, local, report);
+    CheckClipList(assets, content, report);
     CheckTranslations(assets, content, catalogue, report);
     CheckDistractors(assets, content, catalogue, report);
     CheckSkins(assets, catalogue, report);

@@ -71,6 +71,8 @@ struct Content {
     std::map<std::string, std::string> figures;  // file in figures/ -> text
     std::vector<std::string> sounds;
     std::vector<std::string> recordings;            // Korean forms with a file in words/
+    std::map<std::string, std::string> clipRows;    // a form's own row of words/clips.tsv
+    bool clipList = true;                           // write words/clips.tsv
     std::map<std::string, std::string> extraFiles;  // path below the root -> text
     std::map<std::string, std::string> images;      // images/ file -> bytes
 
@@ -207,8 +209,16 @@ struct Content {
         for (const auto& [file, text] : figures) write(assets / "figures" / file, text);
         const std::string ogg = ARealClip();
         for (const std::string& sound : sounds) write(assets / "sounds" / (sound + ".ogg"), ogg);
-        for (const std::string& korean : recordings)
+        std::string clips = "# clip\tseconds\trms_db\tbytes\n";
+        for (const std::string& korean : recordings) {
             write(assets / "words" / (korean + ".ogg"), ogg);
+            const auto own = clipRows.find(korean);
+            const std::string row = own != clipRows.end()
+                                        ? own->second
+                                        : korean + "\t1.00\t-20.00\t" + std::to_string(ogg.size());
+            if (!row.empty()) clips += row + "\n";
+        }
+        if (clipList) write(assets / "words" / "clips.tsv", clips);
         for (const auto& [name, bytes] : images) write(assets / "images" / name, bytes);
         for (const auto& [path, text] : extraFiles) write(root / path, text);
         return CheckContent(assets, summary);
@@ -233,6 +243,20 @@ TEST(ContentCheck, CleanContentPassesAndIsCounted) {
     EXPECT_EQ(summary.miniItems, 100u);
     EXPECT_EQ(summary.miniWords, 40u);
     EXPECT_GT(summary.bytes, 0u);
+}
+
+// The clip list's row of a form, with the size of the fixture's clips.
+std::string ClipRow(int g, const std::string& seconds, const std::string& rmsDb) {
+    return Content::Form(g) + "\t" + seconds + "\t" + rmsDb + "\t" +
+           std::to_string(ARealClip().size());
+}
+
+TEST(ContentCheck, AColourSwatchIsAPicture) {
+    test::TempFolders folders;
+    Content content;
+    content.pictures[Content::Form(4)] = "#E53935";
+    const auto problems = content.Check(folders);
+    EXPECT_TRUE(problems.empty()) << Listed(problems);
 }
 
 // A form with a second sense stands in another section when that sense has its own picture.
@@ -404,6 +428,34 @@ std::vector<Case> Cases() {
          "pictures.tsv:", "is empty"},
         {"no recording", [](Content& c) { c.recordings.erase(c.recordings.begin() + 21); },
          "sections/02-TopicB.txt:2", "no recording words/"},
+        {"emoji the font does not draw", [](Content& c) { c.pictures[Content::Form(2)] = "🫩"; },
+         "pictures.tsv:", "U+01FAE9, which the colour emoji font does not draw"},
+        {"swatch of five digits", [](Content& c) { c.pictures[Content::Form(2)] = "#12345"; },
+         "pictures.tsv:", "neither a colour swatch"},
+        {"mini game emoji the font does not draw",
+         [](Content& c) { c.minigame[7] = Content::Form(7) + "\t🫩"; }, "minigame.txt:8",
+         "does not draw"},
+        {"clip too loud",
+         [](Content& c) { c.clipRows[Content::Form(7)] = ClipRow(7, "1.00", "-17.50"); },
+         "words/" + Content::Form(7) + ".ogg", "is at -17.50 dB RMS"},
+        {"clip too quiet",
+         [](Content& c) { c.clipRows[Content::Form(7)] = ClipRow(7, "1.00", "-22.10"); },
+         "words/" + Content::Form(7) + ".ogg", "is at -22.10 dB RMS"},
+        {"clip too short",
+         [](Content& c) { c.clipRows[Content::Form(7)] = ClipRow(7, "0.20", "-20.00"); },
+         "words/" + Content::Form(7) + ".ogg", "lasts 0.20 s"},
+        {"clip too long",
+         [](Content& c) { c.clipRows[Content::Form(7)] = ClipRow(7, "1.60", "-20.00"); },
+         "words/" + Content::Form(7) + ".ogg", "lasts 1.60 s"},
+        {"clip changed after the list",
+         [](Content& c) { c.clipRows[Content::Form(7)] = Content::Form(7) + "\t1.00\t-20.00\t9"; },
+         "words/" + Content::Form(7) + ".ogg", "changed after words/clips.tsv was made"},
+        {"clip not in the list", [](Content& c) { c.clipRows[Content::Form(7)] = ""; },
+         "words/" + Content::Form(7) + ".ogg", "is not in words/clips.tsv"},
+        {"clip list row unreadable",
+         [](Content& c) { c.clipRows[Content::Form(7)] = Content::Form(7) + "\tloud"; },
+         "words/clips.tsv:", "split by tabs"},
+        {"no clip list", [](Content& c) { c.clipList = false; }, "words/clips.tsv", "missing"},
         {"recording that is not Ogg Vorbis",
          [](Content& c) {
              c.extraFiles["assets/words/" + Content::Form(5) + ".ogg"] = "not a sound";
@@ -434,6 +486,14 @@ std::vector<Case> Cases() {
              c.distractors = {Syllable(0), Syllable(30), Syllable(200), Syllable(201)};
          },
          "sections/01-TopicA.txt:1", "only 2 letters that are neither letters of"},
+        {"a letter that sounds like one of the word is no distractor",
+         [](Content& c) {
+             // 개 (line 2) and 게 sound alike: 게 is no distractor beside 개.
+             c.distractors.clear();
+             for (int d = 0; d < 9; ++d) c.distractors.push_back(Syllable(200 + d));
+             c.distractors.push_back(Syllable(5));
+         },
+         "sections/01-TopicA.txt:2", "only 9 letters that are neither letters of"},
         // Mini game.
         {"too few items", [](Content& c) { c.minigame.resize(99); }, "minigame.txt",
          "only 99 items"},
