@@ -21,74 +21,18 @@
 #include "scene/GameScene.h"
 #include "ui/UIManager.h"
 
+#include "LobbyRun.h"
+
 namespace {
 
 using namespace ww;
-
-// The game launched headless into a fresh data folder and taken into the lobby.
-class LobbyRun {
-  public:
-    explicit LobbyRun(benchmark::State& state) : data_(ww::bench::BenchFolder("lobby")) {
-        std::filesystem::remove_all(data_);
-        std::filesystem::create_directories(data_ / "config");
-        storage::SetDataFolder(data_);
-        storage::SetConfigFolder(data_ / "config");
-        GameController::instance = nullptr;
-        DataController::ResetInstance();
-        audio::SetBackend(std::make_unique<SilentAudioBackend>());
-        std::string error;
-        display_ = render::Display::OpenOffscreen(600, 960, &error);
-        if (!display_) {
-            state.SkipWithError(error.c_str());
-            return;
-        }
-        camera::SetViewport({0, 0, 1, 1});
-        scene_ = std::make_unique<Scene>();
-        SceneSettings settings;
-        settings.assets = WW_SOURCE_ASSETS;
-        if (!BuildGameScene(*scene_, settings, &error)) {
-            state.SkipWithError(error.c_str());
-            scene_.reset();
-            return;
-        }
-        scene_->Load();
-        Run(2.1f);
-        navigator_ = scene_->FindComponent<UIManager>(true);
-        navigator_->IntoGameLobby();
-        Run(1.0f);
-        display_->Draw(*scene_);
-    }
-    ~LobbyRun() {
-        scene_.reset();
-        display_.reset();
-        GameController::instance = nullptr;
-        DataController::ResetInstance();
-        audio::SetBackend(nullptr);
-        std::error_code ignored;
-        std::filesystem::remove_all(data_, ignored);
-    }
-    bool Ready() const { return scene_ != nullptr; }
-    Scene& scene() { return *scene_; }
-    render::Display& display() { return *display_; }
-    UIManager& navigator() { return *navigator_; }
-    void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 30.0f + 0.5f); ++i) {
-            scene_->Tick(1.0f / 30.0f);
-        }
-    }
-
-  private:
-    std::filesystem::path data_;
-    std::unique_ptr<render::Display> display_;
-    std::unique_ptr<Scene> scene_;
-    UIManager* navigator_ = nullptr;
-};
+using ww::bench::LobbyRun;
 
 // One frame of the lobby (the clock, every component, the tweens, then drawing) while the
 // nine section buttons of the page pop, as after a page change; the pop is restarted before
 // it ends, so every measured frame has nine popping buttons.
 void BM_LobbyFrameWhileButtonsBubble(benchmark::State& state) {
-    LobbyRun run(state);
+    LobbyRun run(state, "lobby");
     if (!run.Ready()) return;
     Node* sections = run.scene().Root().Find("Canvas/LobbyPanel/PagePanel/Sections");
     std::vector<Trigger*> shown;
@@ -107,7 +51,7 @@ BENCHMARK(BM_LobbyFrameWhileButtonsBubble)->Unit(benchmark::kMillisecond);
 
 // The same frame without drawing: what the lobby's own logic costs.
 void BM_LobbyTickWhileButtonsBubble(benchmark::State& state) {
-    LobbyRun run(state);
+    LobbyRun run(state, "lobby");
     if (!run.Ready()) return;
     Node* sections = run.scene().Root().Find("Canvas/LobbyPanel/PagePanel/Sections");
     std::vector<Trigger*> shown = sections->FindAllInChildren<Trigger>(false);
@@ -125,7 +69,7 @@ BENCHMARK(BM_LobbyTickWhileButtonsBubble)->Unit(benchmark::kMicrosecond);
 // open (the list fills every entry and moves to its top), then its first frame drawn. Closing
 // it again is not measured.
 void BM_OpenWholeSectionListOfTheLargestSection(benchmark::State& state) {
-    LobbyRun run(state);
+    LobbyRun run(state, "lobby");
     if (!run.Ready()) return;
     const DataController& records = *DataController::GetInstance();
     const StageData* largest = nullptr;

@@ -20,77 +20,16 @@
 #include "scene/GameScene.h"
 #include "ui/UIManager.h"
 
+#include "LobbyRun.h"
+
 namespace {
 
 using namespace ww;
-
-// The game launched headless into a fresh data folder, in the lobby.
-class GameRun {
-  public:
-    explicit GameRun(benchmark::State& state) : data_(ww::bench::BenchFolder("quiz")) {
-        std::filesystem::remove_all(data_);
-        std::filesystem::create_directories(data_ / "config");
-        storage::SetDataFolder(data_);
-        storage::SetConfigFolder(data_ / "config");
-        GameController::instance = nullptr;
-        DataController::ResetInstance();
-        audio::SetBackend(std::make_unique<SilentAudioBackend>());
-        std::string error;
-        display_ = render::Display::OpenOffscreen(600, 960, &error);
-        if (!display_) {
-            state.SkipWithError(error.c_str());
-            return;
-        }
-        camera::SetViewport({0, 0, 1, 1});
-        scene_ = std::make_unique<Scene>();
-        SceneSettings settings;
-        settings.assets = WW_SOURCE_ASSETS;
-        if (!BuildGameScene(*scene_, settings, &error)) {
-            state.SkipWithError(error.c_str());
-            scene_.reset();
-            return;
-        }
-        scene_->Load();
-        Run(2.1f);
-        navigator_ = scene_->FindComponent<UIManager>(true);
-        navigator_->IntoGameLobby();
-        Run(1.0f);
-        display_->Draw(*scene_);
-    }
-    ~GameRun() {
-        scene_.reset();
-        display_.reset();
-        GameController::instance = nullptr;
-        DataController::ResetInstance();
-        audio::SetBackend(nullptr);
-    }
-    bool Ready() const { return scene_ != nullptr; }
-    Scene& scene() { return *scene_; }
-    render::Display& display() { return *display_; }
-    UIManager& navigator() { return *navigator_; }
-    void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 30.0f + 0.5f); ++i) {
-            scene_->Tick(1.0f / 30.0f);
-        }
-    }
-    // The current stage: the given section's first, in the given mode.
-    void ChooseStage(const std::string& section, int mode) {
-        DataController& records = *DataController::GetInstance();
-        if (records.modIndex != mode) records.ToggleModIndex();
-        records.currentStageData = records.GetStageData(section);
-        records.currentStage = &records.currentStageData->stages.front();
-    }
-
-  private:
-    std::filesystem::path data_;
-    std::unique_ptr<render::Display> display_;
-    std::unique_ptr<Scene> scene_;
-    UIManager* navigator_ = nullptr;
-};
+using ww::bench::LobbyRun;
 
 // One frame of the lobby at rest: its cat idles, the daily reward waits.
 void BM_FrameOfTheLobby(benchmark::State& state) {
-    GameRun run(state);
+    LobbyRun run(state, "quiz");
     if (!run.Ready()) return;
     for (auto _ : state) {
         run.scene().Tick(1.0f / 30.0f);
@@ -103,7 +42,7 @@ BENCHMARK(BM_FrameOfTheLobby)->Unit(benchmark::kMillisecond);
 // question, the cat types and reacts, the bar counts down; a stage that ends is started again,
 // so every frame is a quiz frame. Argument: the mode.
 void BM_FrameOfTheQuiz(benchmark::State& state) {
-    GameRun run(state);
+    LobbyRun run(state, "quiz");
     if (!run.Ready()) return;
     run.ChooseStage("Vegetables", static_cast<int>(state.range(0)));
     run.navigator().OpenStage();
@@ -120,7 +59,7 @@ BENCHMARK(BM_FrameOfTheQuiz)->ArgName("letters")->Arg(0)->Arg(1)->Unit(benchmark
 // One frame of the quiz while a question waits for its answer: the board rests, the cat
 // idles, only the bar moves (the question is started again before it times out).
 void BM_FrameOfAnOpenQuestion(benchmark::State& state) {
-    GameRun run(state);
+    LobbyRun run(state, "quiz");
     if (!run.Ready()) return;
     run.ChooseStage("Vegetables", 0);
     run.navigator().OpenStage();
@@ -137,7 +76,7 @@ BENCHMARK(BM_FrameOfAnOpenQuestion)->Unit(benchmark::kMillisecond);
 
 // The same quiz frame without drawing: what the quiz's own logic costs.
 void BM_TickOfTheQuiz(benchmark::State& state) {
-    GameRun run(state);
+    LobbyRun run(state, "quiz");
     if (!run.Ready()) return;
     run.ChooseStage("Vegetables", 0);
     run.navigator().OpenStage();
@@ -153,7 +92,7 @@ BENCHMARK(BM_TickOfTheQuiz)->Unit(benchmark::kMillisecond);
 // Starting a stage: the hub's start event, on which the quiz binds the section's board, draws
 // the first question and fills its buttons (and the time bar shows full). Argument: the mode.
 void BM_StartAStage(benchmark::State& state) {
-    GameRun run(state);
+    LobbyRun run(state, "quiz");
     if (!run.Ready()) return;
     run.ChooseStage("Vegetables", static_cast<int>(state.range(0)));
     run.navigator().OpenStage();
