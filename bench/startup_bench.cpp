@@ -10,6 +10,8 @@
 #include <string>
 
 #include "bench/GameRun.h"
+#include "platform/Hangul.h"
+#include "platform/Utf8.h"
 #include "core/GameController.h"
 #include "data/DataController.h"
 #include "platform/Audio.h"
@@ -32,11 +34,8 @@ std::string ReadAll(const fs::path& path) {
 
 // The Hangul syllable that marks copy `copy` of a word (가, 각, 갂, ...).
 std::string Mark(int copy) {
-    const char32_t cp = 0xAC00 + static_cast<char32_t>(copy);
     std::string utf8;
-    utf8 += static_cast<char>(0xE0 | (cp >> 12));
-    utf8 += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    utf8 += static_cast<char>(0x80 | (cp & 0x3F));
+    ww::utf8::Append(ww::hangul::kFirstSyllable + static_cast<char32_t>(copy), utf8);
     return utf8;
 }
 
