@@ -9,9 +9,9 @@ namespace ww::render {
 namespace {
 
 // More separate rectangles than this cost more in passes over the list than they save.
-constexpr std::size_t kMostRectangles = 12;
+constexpr std::size_t kMostRectangles = 48;
 // Two rectangles whose bounding box adds at most this many pixels are drawn as one.
-constexpr long long kJoinWaste = 4096;
+constexpr long long kJoinWaste = 256;
 // Opaque boxes kept per rectangle to hide what lies beneath them: a few do nearly all of it.
 constexpr std::size_t kMostCovers = 16;
 constexpr std::size_t kHidden = ~std::size_t{0};
@@ -119,26 +119,30 @@ void FrameComposer::FindDamage(const std::vector<DrawOp>& ops) {
     for (std::size_t i = 0; i < last_.size(); ++i) {
         if (!matched_[i] && !Empty(last_[i].bounds)) AddDamage(last_[i].bounds);
     }
-    if (damage_.size() > kMostRectangles) {
-        SDL_Rect all = damage_.front();
-        for (const SDL_Rect& r : damage_) all = Union(all, r);
-        damage_.assign(1, all);
-    }
 }
 
 void FrameComposer::AddDamage(SDL_Rect r) {
     // Overlapping rectangles become one; near neighbours join too when joining wastes little.
-    // The list stays free of such pairs: a grown rectangle is checked against all again.
-    for (std::size_t j = 0; j < damage_.size();) {
-        const SDL_Rect both = Union(r, damage_[j]);
-        if (Overlap(r, damage_[j]) || Area(both) <= Area(r) + Area(damage_[j]) + kJoinWaste) {
-            r = both;
-            damage_[j] = damage_.back();
-            damage_.pop_back();
-            j = 0;
-        } else {
-            ++j;
+    // The list stays free of such pairs: a grown rectangle is checked against all again. When
+    // it is full, a newcomer joins the rectangle it wastes least with.
+    for (;;) {
+        std::size_t join = damage_.size();
+        long long least = 0;
+        for (std::size_t j = 0; j < damage_.size(); ++j) {
+            const long long waste = Area(Union(r, damage_[j])) - Area(r) - Area(damage_[j]);
+            if (Overlap(r, damage_[j]) || waste <= kJoinWaste) {
+                join = j;
+                break;
+            }
+            if (damage_.size() >= kMostRectangles && (join == damage_.size() || waste < least)) {
+                join = j;
+                least = waste;
+            }
         }
+        if (join == damage_.size()) break;
+        r = Union(r, damage_[join]);
+        damage_[join] = damage_.back();
+        damage_.pop_back();
     }
     damage_.push_back(r);
 }
