@@ -6,6 +6,7 @@
 #include "quiz/BoardController.h"
 #include "quiz/InGameController.h"
 #include "quiz/PawletController.h"
+#include "ui/PanelUI.h"
 
 namespace ww {
 
@@ -48,6 +49,7 @@ void CharGameSlot::RemoveHighlight() {
 void CharGameSlot::InitHighLight(Color c, const Sprite& s) {
     if (charText) charText->color = c;
     if (background) background->sprite = s;
+    PanelUI::KeepLegible(node());
 }
 
 void CharGameSlot::SetHighlight() {

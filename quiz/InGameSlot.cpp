@@ -8,6 +8,7 @@
 #include "quiz/BoardController.h"
 #include "quiz/InGameController.h"
 #include "quiz/PawletController.h"
+#include "ui/PanelUI.h"
 
 namespace ww {
 
@@ -49,6 +50,7 @@ void InGameSlot::RemoveHighlight() {
 void InGameSlot::InitHighLight(Color c, const Sprite& s) {
     if (choiceText) choiceText->color = c;
     if (background) background->sprite = s;
+    PanelUI::KeepLegible(node());
 }
 
 void InGameSlot::SetHighlight() {

@@ -33,7 +33,10 @@ void StudyPanelUI::SetSlotReference() {
 void StudyPanelUI::SetPhonixSwitch() {
     const bool hidden = dcInstance->isPhonix != 0;
     if (xIconGO) xIconGO->SetActive(hidden);
-    if (romanizationText) romanizationText->color = hidden ? kLabelOff : kLabelOn;
+    if (romanizationText) {
+        romanizationText->color = hidden ? kLabelOff : kLabelOn;
+        KeepLegible(romanizationText->node());
+    }
 }
 
 void StudyPanelUI::FillSlots() {
