@@ -203,7 +203,10 @@ bool DrawCount(TextRenderer& renderer, int count, bool persian, const fs::path& 
     small.sizePx = 84.0f;
     small.color = kInkSoft;
     SurfacePtr number = Outlined(renderer, Digits(count, persian), big, kInk, 8);
-    SurfacePtr outOf = Outlined(renderer, "/" + Digits(kQuestions, persian), small, kWhite, 6);
+    // Appended rather than "/" + ...: GCC 12 at -O3 warns falsely on that form (-Wrestrict).
+    std::string outOfText = "/";
+    outOfText += Digits(kQuestions, persian);
+    SurfacePtr outOf = Outlined(renderer, outOfText, small, kWhite, 6);
     if (!number || !outOf) {
         *error = renderer.LastError();
         return false;
