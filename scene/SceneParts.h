@@ -79,9 +79,5 @@ Node& BuildArchivementPanel(SceneContext& context);
 size_t LargestSectionStageCount(const GameContent& content);
 // The quiz screen with its board, cat, time bar and buttons.
 Node& BuildIngamePanel(SceneContext& context);
-// `titleKey` is looked up in the translation table; `englishTitle` is shown in English.
-Node& BuildComingSoonPanel(SceneContext& context, const std::string& name,
-                           const std::string& titleKey, const std::string& englishTitle,
-                           const std::string& emoji, std::function<void()> onClose);
 
 }  // namespace ww

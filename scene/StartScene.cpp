@@ -7,7 +7,6 @@
 #include "platform/Scene.h"
 #include "scene/Builder.h"
 #include "scene/SceneParts.h"
-#include "ui/ComingSoonPanelUI.h"
 #include "ui/KeyFocus.h"
 #include "ui/SaveNoticeUI.h"
 #include "ui/UIManager.h"
@@ -107,30 +106,6 @@ Node& BuildFadePanel(SceneContext& context) {
     fade.isAutoCast = true;
     fade.fadePanelCanvas = &group;
     fade.fadeTime = 0.6f;
-    return panel;
-}
-
-Node& BuildComingSoonPanel(SceneContext& context, const std::string& name,
-                           const std::string& titleKey, const std::string& englishTitle,
-                           const std::string& emoji, std::function<void()> onClose) {
-    Node& panel = AddFill(*context.canvas, name);
-    AddPicture(panel, RoundBox(name + "-bg", palette::kCream, palette::kPeach, 0.0f));
-    Label& title =
-        AddText(panel, "Title", englishTitle, 72, palette::kCoralDark, 500, 200, 860, 120, true);
-    Node& icon = AddBox(panel, "Icon", 500, 700, 360, 360);
-    AddPicture(icon, Sprite::Emoji(emoji));
-    Label& soonText =
-        AddText(panel, "Soon", "COMING SOON", 60, palette::kInkSoft, 500, 1010, 860, 200);
-    soonText.maxLines = 2;
-    ButtonParts close =
-        AddButton(panel, "CloseButton", 500, 1380, 420, 130, palette::kCoral, "CLOSE", 52, onClose);
-    ComingSoonPanelUI& soon = panel.AddComponent<ComingSoonPanelUI>();
-    soon.backAction = std::move(onClose);
-    soon.titleKey = titleKey;
-    soon.englishTitle = englishTitle;
-    soon.title = &title;
-    soon.closeCaption = close.label;
-    soon.soonText = &soonText;
     return panel;
 }
 
