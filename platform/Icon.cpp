@@ -34,6 +34,13 @@ float Coordinate(const json::Value& v, const char* what) {
     return static_cast<float>(d);
 }
 
+float Angle(const json::Value& v) {
+    if (!v.is_number()) throw Failure{"an angle is not a number"};
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || d < -720.0 || d > 720.0) throw Failure{"an angle lies outside -720..720"};
+    return static_cast<float>(d);
+}
+
 std::vector<float> Numbers(const json::Value& v, size_t count, const char* primitive) {
     if (!v.is_array() || v.size() != count) {
         throw Failure{std::string(primitive) + " takes " + std::to_string(count) + " numbers"};
@@ -86,12 +93,21 @@ IconPart PartOf(const json::Value& v, float stroke, float radius) {
             part.points = Points(value, 2, "a line");
         } else if (key == "arc" || key == "ring") {
             const bool ring = key == "ring";
-            const auto n = Numbers(value, ring ? 3 : 5, ring ? "a ring" : "an arc");
+            const char* what = ring ? "a ring" : "an arc";
+            if (!value.is_array() || value.size() != (ring ? 3u : 5u)) {
+                throw Failure{std::string(what) + (ring ? " takes [cx, cy, r]" : " takes [cx, cy, r, from, to]")};
+            }
             part.kind = IconPart::Kind::Arc;
-            part.centre = {n[0], n[1]};
-            part.radius = n[2];
-            part.from = ring ? 0.0f : n[3];
-            part.to = ring ? 360.0f : n[4];
+            part.centre = {Coordinate(value[0], "the centre"), Coordinate(value[1], "the centre")};
+            part.radius = Coordinate(value[2], "the radius");
+            if (!ring) {
+                part.from = Angle(value[3]);
+                part.to = Angle(value[4]);
+                if (!(part.to > part.from && part.to - part.from <= 360.0f)) {
+                    throw Failure{"an arc runs clockwise from its first angle to a larger second, "
+                                  "at most a whole turn"};
+                }
+            }
         } else if (key == "disc") {
             const auto n = Numbers(value, 3, "a disc");
             part.kind = IconPart::Kind::Disc;
