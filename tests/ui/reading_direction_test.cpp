@@ -20,6 +20,13 @@ const Label& LabelAt(const test::Game& game, const std::string& path) {
     return *game.At(path).GetComponent<Label>();
 }
 
+// Whether the icon at `path` is drawn mirrored.
+bool Mirrored(const test::Game& game, const std::string& path) {
+    const Sprite& sprite = game.At(path).GetComponent<Picture>()->sprite;
+    EXPECT_EQ(sprite.kind, Sprite::Kind::Icon) << path;
+    return sprite.mirrored;
+}
+
 TEST(ReadingDirection, PersianMirrorsTheScreensAndKeepsKoreanWordsKorean) {
     test::TempFolders folders;
     test::Game game(folders, "fa");
@@ -44,6 +51,10 @@ TEST(ReadingDirection, PersianMirrorsTheScreensAndKeepsKoreanWordsKorean) {
     EXPECT_EQ(LabelAt(game, card + "/Korean").align, TextAlign::Right);
     EXPECT_EQ(LabelAt(game, card + "/Korean").language, Label::kKorean);
     EXPECT_EQ(LabelAt(game, card + "/Translation").language, 4);
+    // The back arrow points the way back, to the right; the loudspeaker is no arrow.
+    EXPECT_TRUE(Mirrored(game, "Canvas/StudyPanel/Header/BackButton/Icon"));
+    EXPECT_FALSE(Mirrored(game, card + "/SoundButton/Icon"));
+    EXPECT_FALSE(Mirrored(game, "Canvas/StudyPanel/PlayButton/Icon"));
     EXPECT_TRUE(game.Tap("Canvas/StudyPanel/Header/BackButton"));
 
     // Back to English in the options: the authored layout again.
@@ -62,6 +73,7 @@ TEST(ReadingDirection, PersianMirrorsTheScreensAndKeepsKoreanWordsKorean) {
     EXPECT_LT(CentreX(game, card + "/PictureBack"), CentreX(game, card));
     EXPECT_EQ(LabelAt(game, card + "/Korean").align, TextAlign::Left);
     EXPECT_EQ(LabelAt(game, card + "/Translation").language, 1);
+    EXPECT_FALSE(Mirrored(game, "Canvas/StudyPanel/Header/BackButton/Icon"));
 }
 
 }  // namespace
