@@ -179,15 +179,19 @@ Driver::Status Driver::Step(Scene& scene, DriverHost* host) {
             button->Press();
             continue;
         }
-        if (command == "tap") {
+        if (command == "tap" || command == "hover") {
             std::istringstream xy(rest);
             std::string xs, ys;
             xy >> xs >> ys;
             float x = 0, y = 0;
             if (!ParseFloat(xs, x) || !ParseFloat(ys, y))
-                return Fail("tap needs X Y in canvas units");
-            if (!host) return Fail("tap needs a drawing backend");
-            host->Tap(scene, {x, y});
+                return Fail(command + " needs X Y in canvas units");
+            if (!host) return Fail(command + " needs a drawing backend");
+            if (command == "tap") {
+                host->Tap(scene, {x, y});
+            } else {
+                host->Hover(scene, {x, y});
+            }
             continue;
         }
         if (command == "key") {

@@ -16,9 +16,11 @@ class DriverHost {
     virtual ~DriverHost() = default;
     virtual bool Shot(Scene& scene, const std::filesystem::path& png, std::string* error) = 0;
     virtual void Tap(Scene& scene, Vec2 canvasPoint) = 0;
+    // The mouse comes to rest at a canvas point, no button down.
+    virtual void Hover(Scene& scene, Vec2 canvasPoint) = 0;
 };
 
-// Plays a script, one command a line: wait SECONDS, press NODE/PATH, tap X Y, key NAME,
+// Plays a script, one command a line: wait SECONDS, press NODE/PATH, tap X Y, hover X Y, key NAME,
 // type TEXT, shot FILE.png, tree FILE.json, quit. Blank lines and lines starting with # are
 // skipped.
 class Driver {

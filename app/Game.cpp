@@ -77,6 +77,7 @@ class DisplayHost : public DriverHost {
         return display_.SaveScreenshot(png, error);
     }
     void Tap(Scene& scene, Vec2 canvasPoint) override { display_.Tap(scene, canvasPoint); }
+    void Hover(Scene& scene, Vec2 canvasPoint) override { display_.Hover(scene, canvasPoint); }
 
   private:
     render::Display& display_;

@@ -98,6 +98,7 @@ double Scene::NextDueIn() const {
 }
 
 void Scene::Activate(Node& node) {
+    ++shownChanges_;
     if (!loaded_) return;
     for (Component* c : ActiveComponentsBelow(node)) {
         if (c->IsActive()) WakeComponent(*c);
@@ -105,6 +106,7 @@ void Scene::Activate(Node& node) {
 }
 
 void Scene::Deactivate(Node& node) {
+    ++shownChanges_;
     if (!loaded_) return;
     // The node itself is already inactive; visit its subtree as it was.
     std::vector<Component*> list;
@@ -128,6 +130,7 @@ void Scene::Deactivate(Node& node) {
 }
 
 void Scene::Destroy(Node& node) {
+    ++shownChanges_;
     if (std::find(pendingDestroys_.begin(), pendingDestroys_.end(), &node) ==
         pendingDestroys_.end()) {
         pendingDestroys_.push_back(&node);

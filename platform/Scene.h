@@ -45,6 +45,9 @@ class Scene {
     // waits for the next frame, the time to the next routine or delayed call otherwise,
     // infinity when nothing is due. Input can always come sooner.
     double NextDueIn() const;
+    // Counts the times a part of the tree was shown, hidden or removed: what lies under a
+    // resting pointer can only have changed when this did (or the pointer moved).
+    std::uint64_t ShownChanges() const { return shownChanges_; }
 
     // Removes the node at the end of the frame (or at the end of the load).
     void Destroy(Node& node);
@@ -91,6 +94,7 @@ class Scene {
     std::vector<Node*> pendingDestroys_;
     bool loaded_ = false;
     std::uint64_t frames_ = 0;
+    std::uint64_t shownChanges_ = 0;
     int targetFrameRate_ = 60;
 };
 

@@ -32,12 +32,26 @@ void Tweens::FadeTo(Group& group, float to, float duration, std::function<void()
     fades_.push_back({&group, group.alpha, to, std::max(0.0f, duration), std::move(onComplete)});
 }
 
+void Tweens::HoverTo(Button& button, float to, float duration) {
+    KillHover(button);
+    hovers_.push_back({&button, button.hover, to, std::max(0.0f, duration)});
+}
+
 void Tweens::KillScale(const Node& node) {
     std::erase_if(scales_, [&](const ScaleTween& t) { return t.node == &node; });
 }
 
 void Tweens::KillFade(const Group& group) {
     std::erase_if(fades_, [&](const FadeTween& t) { return t.group == &group; });
+}
+
+void Tweens::KillHover(const Button& button) {
+    std::erase_if(hovers_, [&](const HoverTween& t) { return t.button == &button; });
+}
+
+bool Tweens::IsHovering(const Button& button) const {
+    return std::any_of(hovers_.begin(), hovers_.end(),
+                       [&](const auto& t) { return t.button == &button; });
 }
 
 bool Tweens::IsScaling(const Node& node) const {
@@ -101,6 +115,13 @@ void Tweens::Update(float deltaSeconds) {
         ++i;
     }
     for (auto& done : completions) done();
+    // Hover looks ease out, like a scale tween.
+    std::erase_if(hovers_, [&](HoverTween& t) {
+        t.elapsed += deltaSeconds;
+        const bool done = t.duration <= 0.0f || t.elapsed >= t.duration;
+        t.button->hover = done ? t.to : t.from + (t.to - t.from) * OutQuad(t.elapsed / t.duration);
+        return done;
+    });
 }
 
 }  // namespace ww

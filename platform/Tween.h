@@ -10,6 +10,7 @@ namespace ww {
 
 class Node;
 class Group;
+class Button;
 
 // Value tweens run once a frame: scale of a node, alpha of a group. A new tween of the same
 // property of the same target replaces the running one; a finished tween sets its end value
@@ -25,13 +26,20 @@ class Tweens : public SceneSystem {
     // Linear alpha fade; `onComplete` runs once when the alpha arrives.
     void FadeTo(Group& group, float to, float duration, std::function<void()> onComplete = {});
 
+    // Eases a button's hover look (Button::hover) towards `to`.
+    void HoverTo(Button& button, float to, float duration);
+
     void KillScale(const Node& node);
     void KillFade(const Group& group);
+    void KillHover(const Button& button);
     bool IsScaling(const Node& node) const;
     bool IsFading(const Group& group) const;
+    bool IsHovering(const Button& button) const;
 
     void Update(float deltaSeconds) override;
-    bool IsMoving() const override { return !scales_.empty() || !fades_.empty(); }
+    bool IsMoving() const override {
+        return !scales_.empty() || !fades_.empty() || !hovers_.empty();
+    }
 
   private:
     struct ScaleTween {
@@ -52,8 +60,16 @@ class Tweens : public SceneSystem {
         std::function<void()> onComplete;
         float elapsed = 0.0f;
     };
+    struct HoverTween {
+        Button* button;
+        float from;
+        float to;
+        float duration;
+        float elapsed = 0.0f;
+    };
     std::vector<ScaleTween> scales_;
     std::vector<FadeTween> fades_;
+    std::vector<HoverTween> hovers_;
 };
 
 }  // namespace ww

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/Node.h"
+#include "platform/Scene.h"
+#include "platform/Tween.h"
 
 namespace ww {
 
@@ -12,6 +14,23 @@ bool Button::Press() {
     const auto handlers = handlers_;  // a handler may add listeners
     for (const auto& handler : handlers) handler();
     return true;
+}
+
+void Button::SetHovered(bool hovered) {
+    if (hovered_ == hovered) return;
+    hovered_ = hovered;
+    const float to = hovered ? 1.0f : 0.0f;
+    if (node().GetScene() == nullptr) {
+        hover = to;
+        return;
+    }
+    Tweens::Of(scene()).HoverTo(*this, to, kHoverSeconds);
+}
+
+void Button::Disabled() {
+    hovered_ = false;
+    hover = 0.0f;
+    if (node().GetScene() != nullptr) Tweens::Of(scene()).KillHover(*this);
 }
 
 void RowLayout::Arrange() {

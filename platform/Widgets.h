@@ -22,15 +22,26 @@ class Button : public Component {
     Color pressedTint{0.85f, 0.85f, 0.85f, 1.0f};
     Color disabledTint{0.6f, 0.6f, 0.6f, 0.75f};
 
+    // How far the hover look under a mouse has come: 0 at rest, 1 fully raised. The scene's
+    // tweens ease it over kHoverSeconds; it is drawn only while the button can be pressed.
+    float hover = 0.0f;
+    static constexpr float kHoverSeconds = 0.1f;
+
     void OnPress(std::function<void()> handler) { handlers_.push_back(std::move(handler)); }
     // Runs the handlers when the button is active and interactable; true when it did.
     bool Press();
     bool IsHeld() const { return held_; }
     void SetHeld(bool held) { held_ = held; }
+    // The mouse came over the button (true) or left it (false).
+    void SetHovered(bool hovered);
+    bool IsHovered() const { return hovered_; }
+    // A hidden button comes back at rest.
+    void Disabled() override;
 
   private:
     std::vector<std::function<void()>> handlers_;
     bool held_ = false;
+    bool hovered_ = false;
 };
 
 enum class TextAlign { Left, Center, Right, Auto };

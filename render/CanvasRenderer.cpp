@@ -84,7 +84,25 @@ bool HidesWhatLiesBeneath(const Node& child, const Rect& childRect, const Rect& 
            sprite.fill.a >= 1.0f && sprite.fillBottom.a >= 1.0f && look.picture->color.a >= 1.0f;
 }
 
+// The hover look of a button under a mouse: it rises a little above its shadow and grows a
+// little, around its centre. `hover` runs from 0 (at rest) to 1.
+constexpr float kHoverGrowth = 0.04f;
+constexpr float kHoverLift = 6.0f;  // canvas units
+
 }  // namespace
+
+CanvasRenderer::Placement CanvasRenderer::Raised(const Placement& p, float hover) {
+    const float factor = 1.0f + kHoverGrowth * hover;
+    const float lift = kHoverLift * hover * std::fabs(p.scale.y);
+    const Vec2 centre{p.rect.x + p.rect.w / 2.0f, p.rect.y + p.rect.h / 2.0f - lift};
+    Placement raised;
+    raised.scale = p.scale * factor;
+    raised.rect = Rect{centre.x - p.rect.w * factor / 2.0f, centre.y - p.rect.h * factor / 2.0f,
+                       p.rect.w * factor, p.rect.h * factor};
+    raised.pivot = Vec2{centre.x + (p.pivot.x - p.rect.x - p.rect.w / 2.0f) * factor,
+                        centre.y + (p.pivot.y - p.rect.y - p.rect.h / 2.0f) * factor};
+    return raised;
+}
 
 CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, text::TextRenderer& text)
     : renderer_(renderer),
@@ -148,9 +166,14 @@ void CanvasRenderer::Draw(const Node& root, int widthPx, int heightPx) {
     composer_.Compose(renderer_, painter_.Ops(), widthPx, heightPx);
 }
 
-void CanvasRenderer::DrawNode(const Node& node, const Placement& placement, float alpha,
+void CanvasRenderer::DrawNode(const Node& node, const Placement& resting, float alpha,
                               bool moving) {
     const Look look = LookOf(node);
+    // Only a button that can be pressed shows that the mouse is over it.
+    const bool raised =
+        look.button != nullptr && look.button->interactable && look.button->hover > 0.0f;
+    const Placement placement = raised ? Raised(resting, look.button->hover) : resting;
+    if (raised && tweens_ != nullptr && tweens_->IsHovering(*look.button)) moving = true;
     if (look.group != nullptr) {
         alpha *= look.group->alpha;
         if (!(alpha > 0.0f)) return;

@@ -55,6 +55,8 @@ class CanvasRenderer {
         Vec2 scale{1.0f, 1.0f};
     };
     static Placement Place(const Node& node, const Placement* parent, const Node* parentNode);
+    // A hovered button's placement, raised and grown by its hover look.
+    static Placement Raised(const Placement& placement, float hover);
     void DrawNode(const Node& node, const Placement& placement, float alpha, bool moving);
     void DrawOwnLook(const Node& node, const Placement& placement, float alpha);
 

@@ -346,14 +346,19 @@ void Display::HandlePointer(Scene& scene, const SDL_Event& event) {
                 pointer_.Press(root, point, b.timestamp);
             } else {
                 pointer_.Release(root, point, b.timestamp);
+                pointer_.Hover(root, point);
             }
             return;
         }
         case SDL_MOUSEMOTION: {
             const SDL_MouseMotionEvent& m = event.motion;
-            if (m.which == SDL_TOUCH_MOUSEID || fingerDown_ || !pointer_.IsDown()) return;
-            pointer_.Move(root, WindowToCanvas(static_cast<float>(m.x), static_cast<float>(m.y)),
-                          m.timestamp);
+            if (m.which == SDL_TOUCH_MOUSEID || fingerDown_) return;
+            const Vec2 point = WindowToCanvas(static_cast<float>(m.x), static_cast<float>(m.y));
+            if (pointer_.IsDown()) {
+                pointer_.Move(root, point, m.timestamp);
+            } else {
+                pointer_.Hover(root, point);
+            }
             return;
         }
         case SDL_MOUSEWHEEL: {
@@ -361,9 +366,11 @@ void Display::HandlePointer(Scene& scene, const SDL_Event& event) {
             if (w.which == SDL_TOUCH_MOUSEID) return;
             float notches = w.preciseY;
             if (w.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
-            PointerInput::Wheel(
-                root, WindowToCanvas(static_cast<float>(w.mouseX), static_cast<float>(w.mouseY)),
-                notches);
+            const Vec2 point =
+                WindowToCanvas(static_cast<float>(w.mouseX), static_cast<float>(w.mouseY));
+            PointerInput::Wheel(root, point, notches);
+            // The list moved under the mouse.
+            if (!pointer_.IsDown()) pointer_.Hover(root, point);
             return;
         }
         case SDL_FINGERDOWN:
@@ -375,6 +382,7 @@ void Display::HandlePointer(Scene& scene, const SDL_Event& event) {
             if (event.type == SDL_FINGERDOWN) {
                 // One finger steers; a second one, or a finger while the mouse is down, waits.
                 if (pointer_.IsDown()) return;
+                pointer_.EndHover(root);
                 fingerDown_ = true;
                 fingerId_ = f.fingerId;
                 pointer_.Press(root, point, f.timestamp);
@@ -407,6 +415,7 @@ bool Display::PumpEvents(Scene& scene) {
                 if (event.window.event == SDL_WINDOWEVENT_CLOSE) running = false;
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) TakeSize();
                 if (event.window.event == SDL_WINDOWEVENT_EXPOSED && shown_) Present(true);
+                if (event.window.event == SDL_WINDOWEVENT_LEAVE) pointer_.EndHover(scene.Root());
                 break;
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET:
@@ -430,6 +439,7 @@ bool Display::PumpEvents(Scene& scene) {
                 break;
         }
     }
+    pointer_.FollowScene(scene);
     return running;
 }
 
@@ -441,6 +451,10 @@ void Display::WaitForEvent(double seconds) {
 
 void Display::Tap(Scene& scene, Vec2 canvasPoint) {
     PointerInput::Tap(scene.Root(), canvasPoint);
+}
+
+void Display::Hover(Scene& scene, Vec2 canvasPoint) {
+    pointer_.Hover(scene.Root(), canvasPoint);
 }
 
 void Display::SetIcon(const std::filesystem::path& png) {

@@ -63,6 +63,8 @@ class Display {
     void SetIcon(const std::filesystem::path& png);
     // The hit test and press of a click at a canvas point (the driver's "tap X Y").
     void Tap(Scene& scene, Vec2 canvasPoint);
+    // The mouse resting at a canvas point with no button down (the driver's "hover X Y").
+    void Hover(Scene& scene, Vec2 canvasPoint);
 
     bool IsWindow() const { return window_ != nullptr; }
     SDL_Window* Window() const { return window_.get(); }  // nullptr offscreen

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/Node.h"
+#include "platform/Scene.h"
 #include "platform/Widgets.h"
 
 namespace ww::render {
@@ -25,6 +26,31 @@ float Distance(Vec2 a, Vec2 b) {
 }
 
 }  // namespace
+
+void PointerInput::SetHovered(Node& root, Button* button) {
+    if (button == hovered_) return;
+    if (hovered_ != nullptr && InTree(root, hovered_)) hovered_->SetHovered(false);
+    hovered_ = button;
+    if (hovered_ != nullptr) hovered_->SetHovered(true);
+}
+
+void PointerInput::Hover(Node& root, Vec2 point) {
+    mouseIn_ = true;
+    mousePoint_ = point;
+    if (Scene* scene = root.GetScene()) seenChanges_ = scene->ShownChanges();
+    if (down_) return;
+    SetHovered(root, FindButtonAt(root, point));
+}
+
+void PointerInput::EndHover(Node& root) {
+    mouseIn_ = false;
+    SetHovered(root, nullptr);
+}
+
+void PointerInput::FollowScene(Scene& scene) {
+    if (!mouseIn_ || down_ || scene.ShownChanges() == seenChanges_) return;
+    Hover(scene.Root(), mousePoint_);
+}
 
 void PointerInput::DropVanished(Node& root) {
     if (button_ != nullptr && !InTree(root, button_)) button_ = nullptr;
@@ -52,6 +78,7 @@ void PointerInput::Press(Node& root, Vec2 point, std::uint32_t timeMs) {
     if (button_ != nullptr) {
         button_->SetHeld(true);
     } else {
+        SetHovered(root, nullptr);
         StartDrag(point);
     }
 }
@@ -64,6 +91,8 @@ void PointerInput::Move(Node& root, Vec2 point, std::uint32_t timeMs) {
     if (button_ != nullptr && Distance(point, pressPoint_) > kClickSlop) {
         button_->SetHeld(false);
         button_ = nullptr;
+        // What moves under a dragging pointer is not hovered.
+        SetHovered(root, nullptr);
         StartDrag(point);
         return;
     }
