@@ -37,7 +37,8 @@ float Coordinate(const json::Value& v, const char* what) {
 float Angle(const json::Value& v) {
     if (!v.is_number()) throw Failure{"an angle is not a number"};
     const double d = v.get<double>();
-    if (!std::isfinite(d) || d < -720.0 || d > 720.0) throw Failure{"an angle lies outside -720..720"};
+    if (!std::isfinite(d) || d < -720.0 || d > 720.0)
+        throw Failure{"an angle lies outside -720..720"};
     return static_cast<float>(d);
 }
 
@@ -95,7 +96,8 @@ IconPart PartOf(const json::Value& v, float stroke, float radius) {
             const bool ring = key == "ring";
             const char* what = ring ? "a ring" : "an arc";
             if (!value.is_array() || value.size() != (ring ? 3u : 5u)) {
-                throw Failure{std::string(what) + (ring ? " takes [cx, cy, r]" : " takes [cx, cy, r, from, to]")};
+                throw Failure{std::string(what) +
+                              (ring ? " takes [cx, cy, r]" : " takes [cx, cy, r, from, to]")};
             }
             part.kind = IconPart::Kind::Arc;
             part.centre = {Coordinate(value[0], "the centre"), Coordinate(value[1], "the centre")};
@@ -104,8 +106,9 @@ IconPart PartOf(const json::Value& v, float stroke, float radius) {
                 part.from = Angle(value[3]);
                 part.to = Angle(value[4]);
                 if (!(part.to > part.from && part.to - part.from <= 360.0f)) {
-                    throw Failure{"an arc runs clockwise from its first angle to a larger second, "
-                                  "at most a whole turn"};
+                    throw Failure{
+                        "an arc runs clockwise from its first angle to a larger second, "
+                        "at most a whole turn"};
                 }
             }
         } else if (key == "disc") {

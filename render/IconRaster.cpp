@@ -25,8 +25,8 @@ float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
     const float ex = b.x - a.x, ey = b.y - a.y;
     const float wx = p.x - a.x, wy = p.y - a.y;
     const float lengthSquared = ex * ex + ey * ey;
-    const float t = lengthSquared > 0 ? std::clamp((wx * ex + wy * ey) / lengthSquared, 0.0f, 1.0f)
-                                      : 0.0f;
+    const float t =
+        lengthSquared > 0 ? std::clamp((wx * ex + wy * ey) / lengthSquared, 0.0f, 1.0f) : 0.0f;
     return Length(wx - ex * t, wy - ey * t);
 }
 
@@ -67,8 +67,9 @@ struct Piece {
             case IconPart::Kind::Disc:
                 return Length(p.x - q.centre.x, p.y - q.centre.y) - q.radius;
             case IconPart::Kind::Box:
-                return BoxDistance(p.x - (q.box.x + q.box.w / 2.0f), p.y - (q.box.y + q.box.h / 2.0f),
-                                   q.box.w / 2.0f, q.box.h / 2.0f, q.radius);
+                return BoxDistance(p.x - (q.box.x + q.box.w / 2.0f),
+                                   p.y - (q.box.y + q.box.h / 2.0f), q.box.w / 2.0f, q.box.h / 2.0f,
+                                   q.radius);
             case IconPart::Kind::Polygon:
                 return polygon.Distance(p.x, p.y) - q.radius;
         }
@@ -103,8 +104,7 @@ Rect ReachOf(const IconPart& q, float margin) {
 
 }  // namespace
 
-SDL_Surface* RasterizeIcon(const Sprite& sprite, int widthPx, int heightPx,
-                           float rotationDegrees) {
+SDL_Surface* RasterizeIcon(const Sprite& sprite, int widthPx, int heightPx, float rotationDegrees) {
     if (sprite.kind != Sprite::Kind::Icon || !sprite.icon) return nullptr;
     if (widthPx <= 0 || heightPx <= 0 || widthPx > kMaxSidePx || heightPx > kMaxSidePx) {
         return nullptr;
@@ -139,8 +139,9 @@ SDL_Surface* RasterizeIcon(const Sprite& sprite, int widthPx, int heightPx,
     const float c = turned ? std::cos(radians) : 1.0f, sn = turned ? std::sin(radians) : 0.0f;
     const float cx = outW / 2.0f, cy = outH / 2.0f;
     for (int y = 0; y < outH; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
-                                                     static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                             static_cast<std::ptrdiff_t>(y) * surface->pitch);
         const float dy = static_cast<float>(y) + 0.5f - cy;
         for (int x = 0; x < outW; ++x) {
             const float dx = static_cast<float>(x) + 0.5f - cx;

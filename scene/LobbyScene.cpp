@@ -52,8 +52,8 @@ Label& AddFishCounter(Node& parent, const std::string& name, float x, const Spri
 }
 
 // A tile of the bottom row: an icon over a caption.
-Label& AddNavTile(Node& parent, const std::string& name, float x, Color color,
-                  const Sprite& icon, std::function<void()> onPress) {
+Label& AddNavTile(Node& parent, const std::string& name, float x, Color color, const Sprite& icon,
+                  std::function<void()> onPress) {
     ButtonParts tile = AddRaisedButton(parent, name, x, 1500, 300, 164, color, std::move(onPress));
     AddIcon(*tile.node, "Icon", icon, 150, 52, 76);
     return AddText(*tile.node, "Caption", "", 28, palette::kWhite, 150, 122, 284, 80, true);
@@ -105,10 +105,10 @@ Node& BuildLobbyPanel(SceneContext& context) {
     daily.lobbyPanelUI = &lobby;
 
     // Top bar: the two fish counts and the options.
-    lobby.silverFishText = &AddFishCounter(panel, "SilverFish", 165, context.Icon("fish-silver"), palette::kSkyDark,
-                                           [nav] { nav->OpenInfoPanel(); });
-    lobby.goldFishText = &AddFishCounter(panel, "GoldFish", 475, context.Icon("fish-gold"), palette::kGold,
-                                         [nav] { nav->OpenInfoPanel(); });
+    lobby.silverFishText = &AddFishCounter(panel, "SilverFish", 165, context.Icon("fish-silver"),
+                                           palette::kSkyDark, [nav] { nav->OpenInfoPanel(); });
+    lobby.goldFishText = &AddFishCounter(panel, "GoldFish", 475, context.Icon("fish-gold"),
+                                         palette::kGold, [nav] { nav->OpenInfoPanel(); });
     AddRoundButton(panel, "OptionsButton", 920, 80, 100, palette::kSky, context.Icon("settings"),
                    [nav] { nav->OpenOptionPanel(); });
 
@@ -191,15 +191,17 @@ Node& BuildLobbyPanel(SceneContext& context) {
     }
 
     // The bottom row: the screens of the lobby.
-    lobby.captions.push_back({&AddNavTile(panel, "MiniGameButton", 175, palette::kMint, context.Icon("headphones"),
-                                          [nav] { nav->OpenMiniGamePanel(); }),
-                              "MINI GAME", ""});
-    lobby.captions.push_back({&AddNavTile(panel, "HouseButton", 500, palette::kCoral, context.Icon("shop"),
-                                          [nav] { nav->OpenHousePanel(); }),
+    lobby.captions.push_back(
+        {&AddNavTile(panel, "MiniGameButton", 175, palette::kMint, context.Icon("headphones"),
+                     [nav] { nav->OpenMiniGamePanel(); }),
+         "MINI GAME", ""});
+    lobby.captions.push_back({&AddNavTile(panel, "HouseButton", 500, palette::kCoral,
+                                          context.Icon("shop"), [nav] { nav->OpenHousePanel(); }),
                               "HOUSE", "SKIN SHOP"});
-    lobby.captions.push_back({&AddNavTile(panel, "ArchivementButton", 825, palette::kSkyDark, context.Icon("trophy"),
-                                          [nav] { nav->OpenArchivementPanel(); }),
-                              "ACHIEVEMENT", ""});
+    lobby.captions.push_back(
+        {&AddNavTile(panel, "ArchivementButton", 825, palette::kSkyDark, context.Icon("trophy"),
+                     [nav] { nav->OpenArchivementPanel(); }),
+         "ACHIEVEMENT", ""});
     return panel;
 }
 
@@ -214,10 +216,10 @@ Node& BuildSectionPanel(SceneContext& context) {
     list.bgImg = &background;
     list.backAction = [nav] { nav->CloseSectionPanel(); };
 
-    list.silverFishText = &AddFishCounter(panel, "SilverFish", 165, context.Icon("fish-silver"), palette::kSkyDark,
-                                          [nav] { nav->OpenInfoPanel(); });
-    list.goldFishText = &AddFishCounter(panel, "GoldFish", 475, context.Icon("fish-gold"), palette::kGold,
-                                        [nav] { nav->OpenInfoPanel(); });
+    list.silverFishText = &AddFishCounter(panel, "SilverFish", 165, context.Icon("fish-silver"),
+                                          palette::kSkyDark, [nav] { nav->OpenInfoPanel(); });
+    list.goldFishText = &AddFishCounter(panel, "GoldFish", 475, context.Icon("fish-gold"),
+                                        palette::kGold, [nav] { nav->OpenInfoPanel(); });
     AddRoundButton(panel, "CloseButton", 920, 80, 100, palette::kCoral, context.Icon("close"),
                    [nav] { nav->CloseSectionPanel(); });
 

@@ -114,7 +114,8 @@ Node& BuildOptionPanel(SceneContext& context) {
         void (OptionPanelUI::*toggle)();
     };
     const Switch switches[] = {
-        {"MusicSwitch", 250, "music", &options.bgSlotImage, &options.bgXIcon, &OptionPanelUI::ToggleBG},
+        {"MusicSwitch", 250, "music", &options.bgSlotImage, &options.bgXIcon,
+         &OptionPanelUI::ToggleBG},
         {"SfxSwitch", 670, "sound", &options.sfxSlotImage, &options.sfxXIcon,
          &OptionPanelUI::ToggleSFX},
     };
@@ -167,8 +168,10 @@ Node& BuildHousePanel(SceneContext& context) {
         house.lobbyCatController2 = cat->GetComponent<LobbyCatController>();
     }
 
-    house.silverFishText = &AddFishCount(panel, "SilverFish", 165, context.Icon("fish-silver"), palette::kSkyDark);
-    house.goldFishText = &AddFishCount(panel, "GoldFish", 475, context.Icon("fish-gold"), palette::kGold);
+    house.silverFishText =
+        &AddFishCount(panel, "SilverFish", 165, context.Icon("fish-silver"), palette::kSkyDark);
+    house.goldFishText =
+        &AddFishCount(panel, "GoldFish", 475, context.Icon("fish-gold"), palette::kGold);
     AddRoundButton(panel, "CloseButton", 920, 80, 100, palette::kCoral, context.Icon("close"),
                    [nav] { nav->CloseHousePanel(); });
     Node& header = AddCard(panel, "Header", 500, 225, 760, 130);

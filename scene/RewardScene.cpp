@@ -151,8 +151,10 @@ Node& BuildBridgePanel(SceneContext& context, RewardManager& rewards) {
     bridge.horizontalLayoutGroup->centerChildren = true;
     GameController* hubPtr = &hub;
     DataController* recordsPtr = &records;
-    AddRowButton(row, "HomeButton", palette::kMint, context.Icon("home"), [hubPtr] { hubPtr->GoHome(); });
-    AddRowButton(row, "ReplayButton", palette::kSkyDark, context.Icon("replay"), [hubPtr] { hubPtr->RestartStage(); });
+    AddRowButton(row, "HomeButton", palette::kMint, context.Icon("home"),
+                 [hubPtr] { hubPtr->GoHome(); });
+    AddRowButton(row, "ReplayButton", palette::kSkyDark, context.Icon("replay"),
+                 [hubPtr] { hubPtr->RestartStage(); });
     bridge.NextButton = &AddRowButton(row, "NextButton", palette::kCoral, context.Icon("next"),
                                       [recordsPtr] { recordsPtr->SetNextStage(); });
     return panel;
@@ -200,8 +202,10 @@ Node& BuildInfoPanel(SceneContext& context, RewardManager& rewards) {
     info.titleText =
         &AddText(panel, "Title", "STORE", 80, palette::kCoralDark, 500, 200, 700, 120, true);
 
-    info.silverFishText = &AddCountCard(panel, "SilverFish", 400, context.Icon("fish-silver"), palette::kSkyDark);
-    info.goldFishText = &AddCountCard(panel, "GoldFish", 600, context.Icon("fish-gold"), palette::kGold);
+    info.silverFishText =
+        &AddCountCard(panel, "SilverFish", 400, context.Icon("fish-silver"), palette::kSkyDark);
+    info.goldFishText =
+        &AddCountCard(panel, "GoldFish", 600, context.Icon("fish-gold"), palette::kGold);
 
     // The exchange: its rate in pictures and numbers, so it reads the same in every language.
     Node& rate = AddBox(panel, "Rate", 500, 800, 800, 110);
