@@ -8,6 +8,7 @@
 #include "app/Driver.h"
 #include "app/Settings.h"
 #include "platform/Audio.h"
+#include "platform/Figure.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
@@ -121,6 +122,21 @@ int RunGame(const Options& options) {
         return 2;
     }
 
+    SceneSettings sceneSettings;
+    std::string looked;
+    sceneSettings.assets = FindAssets(options, &looked);
+    if (sceneSettings.assets.empty()) {
+        std::fprintf(stderr,
+                     "whiskerwords: cannot find the game's content (looked in %s); "
+                     "name its folder with --assets DIR\n",
+                     looked.c_str());
+        return 1;
+    }
+    // The figures are parsed on other threads while the window opens.
+    FigureLibrary figures;
+    figures.BeginLoading((sceneSettings.assets / "figures").string());
+    startup.Mark("figures begun");
+
     const render::RendererChoice renderer =
         options.renderer == "software" ? render::RendererChoice::Software
         : options.renderer == "gpu"    ? render::RendererChoice::Gpu
@@ -139,16 +155,6 @@ int RunGame(const Options& options) {
     startup.Mark("audio");
 
     const Settings settings = LoadSettings(options);
-    SceneSettings sceneSettings;
-    std::string looked;
-    sceneSettings.assets = FindAssets(options, &looked);
-    if (sceneSettings.assets.empty()) {
-        std::fprintf(stderr,
-                     "whiskerwords: cannot find the game's content (looked in %s); "
-                     "name its folder with --assets DIR\n",
-                     looked.c_str());
-        return 1;
-    }
     display->SetIcon(sceneSettings.assets / "images" / "window-icon.png");
     sceneSettings.storeUrl = settings.storeUrl;
     sceneSettings.clockUrl = settings.clockUrl;
@@ -160,7 +166,7 @@ int RunGame(const Options& options) {
         if (auto* silent = dynamic_cast<SilentAudioBackend*>(&audio::Backend())) {
             silent->clock = [&scene] { return scene.Time().Now(); };
         }
-        if (!BuildGameScene(scene, sceneSettings, &error)) {
+        if (!BuildGameScene(scene, sceneSettings, &error, &figures)) {
             std::fprintf(stderr, "whiskerwords: %s\n", error.c_str());
             return 1;
         }

@@ -1,10 +1,13 @@
 #include "platform/Figure.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
+#include <optional>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 
 #include "platform/HexColor.h"
@@ -417,30 +420,84 @@ void ConfineSources(FigureAsset& asset, const std::filesystem::path& assets,
 
 }  // namespace
 
-bool FigureLibrary::LoadFolder(const std::string& folder, std::string* error) {
-    std::error_code ec;
+// The files of one folder while they are parsed: read by the caller (so a refused file is
+// logged on its thread), parsed by a few workers, each file by exactly one of them.
+struct FigureLibrary::Loading {
+    std::string folder;
+    std::string readError;  // the folder itself could not be listed
     std::vector<std::filesystem::path> files;
+    std::vector<std::optional<std::string>> texts;
+    std::vector<std::unique_ptr<FigureAsset>> parsed;
+    std::vector<std::string> why;
+    std::atomic<size_t> next{0};
+    std::vector<std::thread> workers;
+
+    void Work() {
+        for (size_t i = next++; i < files.size(); i = next++) {
+            if (texts[i]) parsed[i] = ParseFigureAsset(*texts[i], &why[i]);
+        }
+    }
+    void Wait() {
+        for (std::thread& worker : workers) worker.join();
+        workers.clear();
+    }
+    ~Loading() { Wait(); }
+};
+
+FigureLibrary::FigureLibrary() = default;
+FigureLibrary::~FigureLibrary() = default;
+FigureLibrary::FigureLibrary(FigureLibrary&&) noexcept = default;
+FigureLibrary& FigureLibrary::operator=(FigureLibrary&&) noexcept = default;
+
+bool FigureLibrary::LoadFolder(const std::string& folder, std::string* error) {
+    BeginLoading(folder);
+    return FinishLoading(error);
+}
+
+void FigureLibrary::BeginLoading(const std::string& folder) {
+    auto loading = std::make_unique<Loading>();
+    loading->folder = folder;
+    std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        if (entry.path().extension() == ".json") files.push_back(entry.path());
+        if (entry.path().extension() == ".json") loading->files.push_back(entry.path());
     }
     if (ec) {
-        if (error) *error = "cannot read " + folder + ": " + ec.message();
+        loading->readError = "cannot read " + folder + ": " + ec.message();
+        loading->files.clear();
+    }
+    std::sort(loading->files.begin(), loading->files.end());
+    for (const auto& file : loading->files) loading->texts.push_back(storage::ReadTextFile(file));
+    loading->parsed.resize(loading->files.size());
+    loading->why.resize(loading->files.size());
+    // Parsing is most of the work and each file stands alone; a few threads are plenty.
+    const size_t threads = std::min<size_t>(
+        {loading->files.size(), 4, std::max(1u, std::thread::hardware_concurrency())});
+    for (size_t i = 0; i < threads; ++i)
+        loading->workers.emplace_back([l = loading.get()] { l->Work(); });
+    loading_ = std::move(loading);
+}
+
+bool FigureLibrary::FinishLoading(std::string* error) {
+    if (!loading_) return true;
+    const std::unique_ptr<Loading> loading = std::move(loading_);
+    loading->Wait();
+    if (!loading->readError.empty()) {
+        if (error) *error = loading->readError;
         return false;
     }
-    std::sort(files.begin(), files.end());
     // A broken file is reported and skipped; the others still load.
     std::string problems;
-    for (const auto& file : files) {
-        const auto text = storage::ReadTextFile(file);
-        std::string why;
-        auto asset = text ? ParseFigureAsset(*text, &why) : nullptr;
+    const std::filesystem::path assets = std::filesystem::path(loading->folder).parent_path();
+    for (size_t i = 0; i < loading->files.size(); ++i) {
+        const std::string file = loading->files[i].string();
+        std::unique_ptr<FigureAsset>& asset = loading->parsed[i];
         if (!asset) {
             if (!problems.empty()) problems += "; ";
-            problems += file.string() + ": " + (text ? why : "cannot be read") + " (not shown)";
+            problems += file + ": " + (loading->texts[i] ? loading->why[i] : "cannot be read") +
+                        " (not shown)";
             continue;
         }
-        ConfineSources(*asset, std::filesystem::path(folder).parent_path(), file.string(),
-                       problems);
+        ConfineSources(*asset, assets, file, problems);
         Add(std::move(asset));
     }
     if (!problems.empty() && error) *error = problems;

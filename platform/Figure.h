@@ -170,11 +170,24 @@ class FigureDisplay : public Component {
 // it can and returns false with the broken ones named in `error`.
 class FigureLibrary {
   public:
+    FigureLibrary();
+    ~FigureLibrary();  // waits for a load still under way
+    FigureLibrary(FigureLibrary&&) noexcept;
+    FigureLibrary& operator=(FigureLibrary&&) noexcept;
+
     bool LoadFolder(const std::string& folder, std::string* error);
+    // LoadFolder in two halves: BeginLoading reads the files and leaves their parsing to other
+    // threads, so the caller can go on (open the window); FinishLoading waits for them and adds
+    // the figures, as LoadFolder would. Nothing can be found in between.
+    void BeginLoading(const std::string& folder);
+    bool FinishLoading(std::string* error);
+
     const FigureAsset* Find(const std::string& name) const;
     void Add(std::unique_ptr<FigureAsset> asset);
 
   private:
+    struct Loading;
+    std::unique_ptr<Loading> loading_;
     std::map<std::string, std::unique_ptr<FigureAsset>> assets_;
 };
 

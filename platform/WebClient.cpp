@@ -1,9 +1,16 @@
 #include "platform/WebClient.h"
 
+// libcurl is loaded when the first request goes out, not linked: it and the libraries it pulls
+// in (TLS, Kerberos, LDAP...) cost more at launch than the rest of the game's libraries
+// together, and only the daily reward's clock needs them. The header gives the types and the
+// constants; the calls go through the table below.
+#define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <type_traits>
 
 namespace ww::net {
 namespace {
@@ -27,7 +34,62 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
+// The Debian package's soname (libcurl4, the OpenSSL build the game is compiled against).
+constexpr const char* kCurlLibrary = "libcurl.so.4";
+
+// The few libcurl calls the client makes, looked up once.
+struct CurlCalls {
+    CURLcode (*globalInit)(long) = nullptr;
+    void (*globalCleanup)() = nullptr;
+    CURLM* (*multiInit)() = nullptr;
+    CURLMcode (*multiCleanup)(CURLM*) = nullptr;
+    CURLMcode (*multiAdd)(CURLM*, CURL*) = nullptr;
+    CURLMcode (*multiRemove)(CURLM*, CURL*) = nullptr;
+    CURLMcode (*multiPerform)(CURLM*, int*) = nullptr;
+    CURLMsg* (*multiInfoRead)(CURLM*, int*) = nullptr;
+    CURL* (*easyInit)() = nullptr;
+    void (*easyCleanup)(CURL*) = nullptr;
+    CURLcode (*easySetopt)(CURL*, CURLoption, ...) = nullptr;
+    CURLcode (*easyGetinfo)(CURL*, CURLINFO, ...) = nullptr;
+    const char* (*easyStrerror)(CURLcode) = nullptr;
+
+    // Empty when every call was found; else why the client cannot work.
+    std::string Load(const std::string& soname) {
+        void* library = dlopen(soname.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (library == nullptr) {
+            const char* why = dlerror();
+            return "the web client needs " + soname + " (Debian package libcurl4), which " +
+                   "could not be loaded: " + (why ? why : "not found");
+        }
+        bool found = true;
+        auto take = [&](auto& call, const char* name) {
+            call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(dlsym(library, name));
+            found = found && call != nullptr;
+        };
+        take(globalInit, "curl_global_init");
+        take(globalCleanup, "curl_global_cleanup");
+        take(multiInit, "curl_multi_init");
+        take(multiCleanup, "curl_multi_cleanup");
+        take(multiAdd, "curl_multi_add_handle");
+        take(multiRemove, "curl_multi_remove_handle");
+        take(multiPerform, "curl_multi_perform");
+        take(multiInfoRead, "curl_multi_info_read");
+        take(easyInit, "curl_easy_init");
+        take(easyCleanup, "curl_easy_cleanup");
+        take(easySetopt, "curl_easy_setopt");
+        take(easyGetinfo, "curl_easy_getinfo");
+        take(easyStrerror, "curl_easy_strerror");
+        if (!found) {
+            return soname + " lacks calls the web client needs (too old?)";
+        }
+        return {};
+    }
+};
+
 struct Transfer {
+    std::string url;
+    WebRequestOptions options;
+    bool started = false;
     CURL* easy = nullptr;
     std::shared_ptr<WebReply> reply;
     std::vector<std::pair<std::string, std::string>> headers;
@@ -82,30 +144,23 @@ std::string NoProxyList() {
 
 class WebClient {
   public:
-    WebClient() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi_ = curl_multi_init();
-    }
+    explicit WebClient(std::string library) : library_(std::move(library)) {}
     ~WebClient() {
         CancelAll();
-        if (multi_) curl_multi_cleanup(multi_);
-        curl_global_cleanup();
+        if (multi_) curl_.multiCleanup(multi_);
+        if (curlStarted_) curl_.globalCleanup();
     }
     WebClient(const WebClient&) = delete;
     WebClient& operator=(const WebClient&) = delete;
 
+    // The request starts on the next poll, so sending one costs the caller nothing (not even
+    // loading libcurl).
     std::shared_ptr<WebReply> Send(const std::string& url, const WebRequestOptions& options) {
         auto reply = std::make_shared<WebReply>();
         auto transfer = std::make_unique<Transfer>();
         transfer->reply = reply;
-        transfer->easy = curl_easy_init();
-        if (!multi_ || !transfer->easy) {
-            transfer->setupError = "the web client could not start a request";
-        } else {
-            Configure(*transfer, url, options);
-            if (curl_multi_add_handle(multi_, transfer->easy) != CURLM_OK)
-                transfer->setupError = "the web client could not start a request";
-        }
+        transfer->url = url;
+        transfer->options = options;
         transfers_.push_back(std::move(transfer));
         return reply;
     }
@@ -115,12 +170,15 @@ class WebClient {
         // A failed set-up and a reply that nobody waits for end here, not inside Send.
         for (auto it = transfers_.begin(); it != transfers_.end();) {
             Transfer& t = **it;
+            if (t.reply.use_count() == 1) {
+                Release(t);
+                it = transfers_.erase(it);
+                continue;
+            }
+            if (!t.started) Begin(t);
             if (!t.setupError.empty()) {
                 t.reply->error = t.setupError;
                 t.reply->Finish();
-                Release(t);
-                it = transfers_.erase(it);
-            } else if (t.reply.use_count() == 1) {
                 Release(t);
                 it = transfers_.erase(it);
             } else {
@@ -129,9 +187,9 @@ class WebClient {
         }
         if (transfers_.empty() || !multi_) return;
         int running = 0;
-        curl_multi_perform(multi_, &running);
+        curl_.multiPerform(multi_, &running);
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+        while (CURLMsg* message = curl_.multiInfoRead(multi_, &left)) {
             if (message->msg != CURLMSG_DONE) continue;
             auto it = std::find_if(transfers_.begin(), transfers_.end(),
                                    [&](const auto& t) { return t->easy == message->easy_handle; });
@@ -150,57 +208,99 @@ class WebClient {
     }
 
   private:
-    void Configure(Transfer& t, const std::string& url, const WebRequestOptions& options) {
-        CURL* e = t.easy;
-        curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
-        curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
-        curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.connectTimeoutMs));
-        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(options.totalTimeoutMs));
-        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-        // Dropping a request must never wait for a name lookup that hangs.
-        curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
-        curl_easy_setopt(e, CURLOPT_NOPROXY, noProxy_.c_str());
-        curl_easy_setopt(e, CURLOPT_USERAGENT, "WhiskerWords/1.0");
-        curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &OnHeader);
-        curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
-        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnBody);
-        curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
-        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorText);
+    // Loads libcurl on the first request; a missing library fails every request with why.
+    bool StartCurl() {
+        if (!curlTried_) {
+            curlTried_ = true;
+            curlError_ = curl_.Load(library_);
+            if (curlError_.empty()) {
+                curlStarted_ = curl_.globalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+                multi_ = curlStarted_ ? curl_.multiInit() : nullptr;
+                if (!multi_) curlError_ = "the web client could not start";
+            }
+        }
+        return curlError_.empty();
     }
 
-    static void Complete(Transfer& t, CURLcode result) {
+    void Begin(Transfer& t) {
+        t.started = true;
+        if (!StartCurl()) {
+            t.setupError = curlError_;
+            return;
+        }
+        t.easy = curl_.easyInit();
+        if (!t.easy) {
+            t.setupError = "the web client could not start a request";
+            return;
+        }
+        Configure(t);
+        if (curl_.multiAdd(multi_, t.easy) != CURLM_OK)
+            t.setupError = "the web client could not start a request";
+    }
+
+    void Configure(Transfer& t) {
+        CURL* e = t.easy;
+        const auto set = curl_.easySetopt;
+        set(e, CURLOPT_URL, t.url.c_str());
+        set(e, CURLOPT_PROTOCOLS_STR, "http,https");
+        set(e, CURLOPT_FOLLOWLOCATION, 0L);
+        set(e, CURLOPT_NOBODY, 1L);
+        set(e, CURLOPT_SSL_VERIFYPEER, 1L);
+        set(e, CURLOPT_SSL_VERIFYHOST, 2L);
+        set(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(t.options.connectTimeoutMs));
+        set(e, CURLOPT_TIMEOUT_MS, static_cast<long>(t.options.totalTimeoutMs));
+        set(e, CURLOPT_NOSIGNAL, 1L);
+        // Dropping a request must never wait for a name lookup that hangs.
+        set(e, CURLOPT_QUICK_EXIT, 1L);
+        set(e, CURLOPT_NOPROXY, noProxy_.c_str());
+        set(e, CURLOPT_USERAGENT, "WhiskerWords/1.0");
+        set(e, CURLOPT_HEADERFUNCTION, &OnHeader);
+        set(e, CURLOPT_HEADERDATA, &t);
+        set(e, CURLOPT_WRITEFUNCTION, &OnBody);
+        set(e, CURLOPT_WRITEDATA, &t);
+        set(e, CURLOPT_ERRORBUFFER, t.errorText);
+    }
+
+    void Complete(Transfer& t, CURLcode result) {
         WebReply& reply = *t.reply;
         if (result == CURLE_OK) {
             reply.responded = true;
-            curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &reply.status);
+            curl_.easyGetinfo(t.easy, CURLINFO_RESPONSE_CODE, &reply.status);
             reply.headers = std::move(t.headers);
         } else if (!t.tooLarge.empty()) {
             reply.error = t.tooLarge;
         } else {
-            reply.error = t.errorText[0] ? t.errorText : curl_easy_strerror(result);
+            reply.error = t.errorText[0] ? t.errorText : curl_.easyStrerror(result);
         }
         reply.Finish();
     }
 
     void Release(Transfer& t) {
         if (!t.easy) return;
-        if (multi_) curl_multi_remove_handle(multi_, t.easy);
-        curl_easy_cleanup(t.easy);
+        if (multi_) curl_.multiRemove(multi_, t.easy);
+        curl_.easyCleanup(t.easy);
         t.easy = nullptr;
     }
 
+    std::string library_;
+    CurlCalls curl_;
+    bool curlTried_ = false;
+    bool curlStarted_ = false;
+    std::string curlError_;
     CURLM* multi_ = nullptr;
     std::string noProxy_ = NoProxyList();
     std::vector<std::unique_ptr<Transfer>> transfers_;
 };
 
-WebClient& Client() {
-    static WebClient client;
+std::unique_ptr<WebClient>& ClientSlot() {
+    static std::unique_ptr<WebClient> client;
     return client;
+}
+
+WebClient& Client() {
+    std::unique_ptr<WebClient>& client = ClientSlot();
+    if (!client) client = std::make_unique<WebClient>(kCurlLibrary);
+    return *client;
 }
 
 }  // namespace
@@ -226,6 +326,10 @@ bool WebBusy() {
 
 void CancelWebRequests() {
     Client().CancelAll();
+}
+
+void RestartWebClient(const std::string& library) {
+    ClientSlot() = std::make_unique<WebClient>(library.empty() ? kCurlLibrary : library);
 }
 
 }  // namespace ww::net

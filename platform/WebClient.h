@@ -42,5 +42,8 @@ void PollWeb();
 bool WebBusy();
 // Drops every request in flight at once, without waiting for a lookup or a connection.
 void CancelWebRequests();
+// Drops every request and starts the client afresh on another libcurl (empty: the system's),
+// loaded at its first request, as at launch. Tests show with it what a missing one does.
+void RestartWebClient(const std::string& library);
 
 }  // namespace ww::net

@@ -54,14 +54,20 @@ void WireSprites(DataController& records, const std::filesystem::path& assets) {
 
 }  // namespace
 
-bool BuildGameScene(Scene& scene, const SceneSettings& settings, std::string* error) {
+bool BuildGameScene(Scene& scene, const SceneSettings& settings, std::string* error,
+                    FigureLibrary* figures) {
     Node& root = scene.Root();
     ContentHolder& holder = root.AddComponent<ContentHolder>();
     holder.settings = settings;
     if (!LoadContent(settings.assets, audio::Backend(), holder.content, error)) return false;
     for (const std::string& problem : holder.content.problems) log::Warn("content: " + problem);
     std::string figureError;
-    if (!holder.figures.LoadFolder((settings.assets / "figures").string(), &figureError)) {
+    if (figures != nullptr) holder.figures = std::move(*figures);
+    const bool figuresLoaded =
+        figures != nullptr
+            ? holder.figures.FinishLoading(&figureError)
+            : holder.figures.LoadFolder((settings.assets / "figures").string(), &figureError);
+    if (!figuresLoaded) {
         log::Warn("figures: " + figureError);
     }
 

@@ -5,6 +5,7 @@
 
 namespace ww {
 
+class FigureLibrary;
 class Scene;
 
 struct SceneSettings {
@@ -15,7 +16,10 @@ struct SceneSettings {
 };
 
 // Builds the authored scene: every node and component with its values, from the content.
-// Returns false with `error` set when the content cannot be read.
-bool BuildGameScene(Scene& scene, const SceneSettings& settings, std::string* error);
+// Returns false with `error` set when the content cannot be read. `figures`, when given, is the
+// assets' figures folder already loading (FigureLibrary::BeginLoading): the scene takes it over
+// instead of reading the folder itself.
+bool BuildGameScene(Scene& scene, const SceneSettings& settings, std::string* error,
+                    FigureLibrary* figures = nullptr);
 
 }  // namespace ww

@@ -226,5 +226,39 @@ TEST(FigureLibrary, ABrokenFileIsReportedAndTheOthersStillLoad) {
     std::filesystem::remove_all(folder);
 }
 
+// The folder is parsed on other threads while its caller goes on, even when the library is
+// moved meanwhile (the scene takes it over); the outcome is LoadFolder's, in file order.
+TEST(FigureLibrary, ALoadBegunEarlyEndsAsLoadFolderWouldWherePutMeanwhile) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("ww-figures-early-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    for (int i = 0; i < 12; ++i) {
+        const std::string name = "f" + std::to_string(10 + i);
+        if (i % 5 == 2) {
+            std::ofstream(folder / (name + ".json")) << "{ \"name\": \"" << name << "\", ";
+        } else {
+            std::ofstream(folder / (name + ".json"))
+                << R"({"name": ")" << name
+                << R"(", "parts": [{"name": "body", "w": 10, "h": 10}]})";
+        }
+    }
+    FigureLibrary early;
+    early.BeginLoading(folder.string());
+    FigureLibrary taken = std::move(early);
+    EXPECT_EQ(taken.Find("f10"), nullptr);  // nothing before the load is finished
+    std::string error;
+    EXPECT_FALSE(taken.FinishLoading(&error));
+    for (int i = 0; i < 12; ++i) {
+        const std::string name = "f" + std::to_string(10 + i);
+        EXPECT_EQ(taken.Find(name) == nullptr, i % 5 == 2) << name;
+    }
+    const size_t first = error.find("f12.json"), second = error.find("f17.json");
+    EXPECT_NE(first, std::string::npos) << error;
+    EXPECT_NE(second, std::string::npos) << error;
+    EXPECT_LT(first, second) << error;
+    EXPECT_TRUE(taken.FinishLoading(&error));  // nothing more to finish
+    std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace ww

@@ -108,6 +108,27 @@ TEST_F(WebClient, AReplyThatNobodyHoldsIsDroppedOnTheNextPoll) {
     EXPECT_TRUE(watched.expired());
 }
 
+// libcurl is loaded at the first request: without it every request fails at its first poll,
+// saying what to install, and the game goes on.
+TEST_F(WebClient, WithoutLibcurlARequestFailsSoftSayingWhatIsMissing) {
+    net::RestartWebClient("libcurl-not-installed.so.4");
+    const auto reply = net::SendHead(server.Url(), kQuick);
+    EXPECT_FALSE(reply->Done());
+    net::PollWeb();
+    ASSERT_TRUE(reply->Done());
+    EXPECT_TRUE(reply->ConnectionError());
+    EXPECT_NE(reply->error.find("libcurl-not-installed.so.4"), std::string::npos) << reply->error;
+    EXPECT_NE(reply->error.find("libcurl4"), std::string::npos) << reply->error;
+    EXPECT_FALSE(net::WebBusy());
+    EXPECT_EQ(server.Requests(), 0);
+
+    net::RestartWebClient("");
+    server.Answer(LocalHttpServer::WithDate("Sun, 06 Nov 1994 08:49:37 GMT"));
+    const auto again = net::SendHead(server.Url(), kQuick);
+    WaitFor(*again);
+    EXPECT_FALSE(again->ConnectionError()) << again->error;
+}
+
 // openssl's own test server with a certificate that it signed itself, on 127.0.0.1.
 class UntrustedTlsServer {
   public:
