@@ -117,7 +117,7 @@ ButtonParts AddRoundButton(Node& parent, const std::string& name, float x, float
     Picture& face = AddPicture(node, Circle(name, Shade(color, 1.05f), Shade(color, 0.85f), 3));
     Button& button = node.AddComponent<Button>();
     if (onPress) button.OnPress(std::move(onPress));
-    AddIcon(node, "Icon", icon, size / 2, size / 2, size * 0.56f);
+    AddIcon(node, "Icon", icon, size / 2, size / 2, size * 0.62f);
     return {&node, &button, &face, nullptr};
 }
 
