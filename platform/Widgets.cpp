@@ -47,7 +47,8 @@ void RowLayout::Arrange() {
         if (!child->ActiveSelf()) continue;
         const Vec2 scaled = child->size * child->scale;
         child->anchor = {0.0f, 0.5f};
-        child->position = {x + child->pivot.x * scaled.x, middle};
+        const float left = rightToLeft ? node().size.x - x - scaled.x : x;
+        child->position = {left + child->pivot.x * scaled.x, middle};
         x += scaled.x + spacing;
     }
 }

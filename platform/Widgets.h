@@ -99,6 +99,8 @@ class RowLayout : public Component {
     float paddingBottom = 0.0f;
     float spacing = 0.0f;
     bool centerChildren = false;
+    // Lays the children out from the right edge: the row of a right-to-left screen.
+    bool rightToLeft = false;
     void Arrange();
     void Update(float) override { Arrange(); }
 };

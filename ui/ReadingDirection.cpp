@@ -26,6 +26,7 @@ void MirrorNode(Node& node) {
             label->align = TextAlign::Left;
         }
     }
+    if (RowLayout* row = node.GetComponent<RowLayout>()) row->rightToLeft = !row->rightToLeft;
     // Only an icon that points the way of reading turns round; pictures keep their sides.
     if (Picture* picture = node.GetComponent<Picture>()) {
         Sprite& sprite = picture->sprite;

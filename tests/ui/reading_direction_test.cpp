@@ -5,7 +5,10 @@
 #include <string>
 
 #include "data/DataController.h"
+#include "platform/Scene.h"
+#include "platform/Widgets.h"
 #include "support/GameFixture.h"
+#include "ui/ReadingDirection.h"
 #include "ui/UIManager.h"
 
 namespace ww {
@@ -74,6 +77,33 @@ TEST(ReadingDirection, PersianMirrorsTheScreensAndKeepsKoreanWordsKorean) {
     EXPECT_EQ(LabelAt(game, card + "/Korean").align, TextAlign::Left);
     EXPECT_EQ(LabelAt(game, card + "/Translation").language, 1);
     EXPECT_FALSE(Mirrored(game, "Canvas/StudyPanel/Header/BackButton/Icon"));
+}
+
+// A laid-out row (the results screen's buttons) reads from the right too, and back again.
+TEST(ReadingDirection, ARowLaysItsChildrenOutFromTheRight) {
+    Scene scene;
+    Node& screen = scene.Root().AddChild("Screen");
+    screen.size = {1000, 200};
+    Node& row = screen.AddChild("Row");
+    row.size = {1000, 200};
+    RowLayout& layout = row.AddComponent<RowLayout>();
+    layout.paddingLeft = 10;
+    layout.spacing = 20;
+    for (const char* name : {"Home", "Replay", "Next"}) row.AddChild(name).size = {200, 100};
+    auto leftOf = [&](const char* name) {
+        return row.Find(name)->WorldRect().x - row.WorldRect().x;
+    };
+    layout.Arrange();
+    EXPECT_FLOAT_EQ(leftOf("Home"), 10.0f);
+    EXPECT_LT(leftOf("Home"), leftOf("Next"));
+    MirrorLayout(screen);
+    layout.Arrange();
+    EXPECT_FLOAT_EQ(leftOf("Home"), 1000.0f - 10.0f - 200.0f);
+    EXPECT_GT(leftOf("Home"), leftOf("Replay"));
+    EXPECT_GT(leftOf("Replay"), leftOf("Next"));
+    MirrorLayout(screen);
+    layout.Arrange();
+    EXPECT_FLOAT_EQ(leftOf("Home"), 10.0f);
 }
 
 }  // namespace
