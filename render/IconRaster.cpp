@@ -36,8 +36,7 @@ struct Piece {
     const IconPart* part;
     Premul colour;
     Rect reach;
-    std::vector<Point> outline;  // polygons
-    Polygon polygon{std::vector<Point>{{0, 0}, {0, 0}, {0, 0}}};
+    Polygon polygon;  // polygons: the outline's edges
 
     float Distance(Vec2 p) const {
         const IconPart& q = *part;
@@ -129,8 +128,9 @@ SDL_Surface* RasterizeIcon(const Sprite& sprite, int widthPx, int heightPx, floa
     for (const IconPart& part : sprite.icon->parts) {
         Piece piece{&part, part.ink ? ink : Premultiply(part.color), ReachOf(part, pixel), {}};
         if (part.kind == IconPart::Kind::Polygon) {
-            for (const Vec2& p : part.points) piece.outline.push_back({p.x, p.y});
-            piece.polygon = Polygon(piece.outline);
+            std::vector<Point> outline;
+            for (const Vec2& p : part.points) outline.push_back({p.x, p.y});
+            piece.polygon = Polygon(outline);
         }
         pieces.push_back(std::move(piece));
     }

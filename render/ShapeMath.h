@@ -65,6 +65,7 @@ struct Polygon {
     };
     std::vector<Edge> edges;
 
+    Polygon() = default;
     explicit Polygon(const std::vector<Point>& v) {
         edges.reserve(v.size());
         for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
