@@ -90,17 +90,17 @@ class Group : public Component {
 
 // Lays its node's active children out in a row, left to right, centred vertically between the
 // top and bottom padding. With `centerChildren` the whole row, paddings included, is centred in
-// the node's width; otherwise it starts at the left edge.
+// the node's width; otherwise it starts at the left edge. `mirrored` lays the same row out
+// right to left, as its mirror image (a right-to-left interface).
 class RowLayout : public Component {
   public:
+    bool mirrored = false;
     float paddingLeft = 0.0f;
     float paddingRight = 0.0f;
     float paddingTop = 0.0f;
     float paddingBottom = 0.0f;
     float spacing = 0.0f;
     bool centerChildren = false;
-    // Lays the children out from the right edge: the row of a right-to-left screen.
-    bool rightToLeft = false;
     void Arrange();
     void Update(float) override { Arrange(); }
 };

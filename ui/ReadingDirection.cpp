@@ -19,6 +19,8 @@ void MirrorNode(Node& node) {
     const float width = node.Parent() ? node.Parent()->size.x : 0.0f;
     node.position.x = width * (1.0f - 2.0f * node.anchor.x) - node.position.x;
     node.pivot.x = 1.0f - node.pivot.x;
+    // A row lays its children out again on every frame: it keeps their mirrored places.
+    if (RowLayout* row = node.GetComponent<RowLayout>()) row->mirrored = !row->mirrored;
     if (Label* label = node.GetComponent<Label>()) {
         if (label->align == TextAlign::Left) {
             label->align = TextAlign::Right;
@@ -26,7 +28,6 @@ void MirrorNode(Node& node) {
             label->align = TextAlign::Left;
         }
     }
-    if (RowLayout* row = node.GetComponent<RowLayout>()) row->rightToLeft = !row->rightToLeft;
     // Only an icon that points the way of reading turns round; pictures keep their sides.
     if (Picture* picture = node.GetComponent<Picture>()) {
         Sprite& sprite = picture->sprite;
@@ -57,6 +58,10 @@ void SpeakBelow(Node& node, const Node& root, int language) {
 }  // namespace
 
 bool ReadsRightToLeft(int language) {
+    return language == 4;
+}
+
+bool WritesPersianDigits(int language) {
     return language == 4;
 }
 
