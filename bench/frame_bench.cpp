@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "bench/BenchFolder.h"
+#include "bench/GameRun.h"
 #include "core/GameController.h"
 #include "data/DataController.h"
 #include "platform/Audio.h"
@@ -141,37 +141,12 @@ BENCHMARK(BM_DrawListScrolling)->Unit(benchmark::kMillisecond);
 
 // The game's own scene as it starts, built from the real content.
 void BM_DrawGameScene(benchmark::State& state) {
-    const std::filesystem::path data = ww::bench::BenchFolder("frame");
-    std::filesystem::create_directories(data / "config");
-    storage::SetDataFolder(data);
-    storage::SetConfigFolder(data / "config");
     // Benchmark runs the function more than once; each run builds the game afresh.
-    GameController::instance = nullptr;
-    DataController::ResetInstance();
-    audio::SetBackend(std::make_unique<SilentAudioBackend>());
-    {
-        auto display = OpenDisplay(state);
-        if (!display) return;
-        Scene scene;
-        SceneSettings settings;
-        settings.assets = WW_SOURCE_ASSETS;
-        std::string error;
-        if (!BuildGameScene(scene, settings, &error)) {
-            state.SkipWithError(error.c_str());
-            return;
-        }
-        scene.Load();
-        for (int i = 0; i < 90; ++i) scene.Tick(1.0f / 30.0f);
-        display->Draw(scene);
-        for (auto _ : state) {
-            scene.Tick(1.0f / 30.0f);
-            display->Draw(scene);
-        }
-    }
-    GameController::instance = nullptr;
-    DataController::ResetInstance();
-    std::error_code ignored;
-    std::filesystem::remove_all(data, ignored);
+    ww::bench::GameRun run(state, "frame");
+    if (!run.Ready()) return;
+    run.Run(3.0f);
+    run.display().Draw(run.scene());
+    for (auto _ : state) run.Frame();
 }
 BENCHMARK(BM_DrawGameScene)->Unit(benchmark::kMillisecond);
 

@@ -1,39 +1,21 @@
 // The lobby screens in the game's own scene, built from the real content: one lobby frame while
 // its section buttons pop, and opening the whole-section word list of the largest section.
-#include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <memory>
 #include <string>
+#include <vector>
 
-#include "bench/BenchFolder.h"
-#include "core/GameController.h"
-#include "data/DataController.h"
-#include "platform/Audio.h"
-#include "platform/Camera.h"
-#include "platform/Input.h"
-#include "platform/Node.h"
-#include "platform/Scene.h"
-#include "platform/Storage.h"
-#include "platform/Widgets.h"
-#include "render/Display.h"
-#include "scene/GameScene.h"
-#include "ui/UIManager.h"
-
-#include "LobbyRun.h"
+#include "bench/GameRun.h"
 
 namespace {
 
 using namespace ww;
-using ww::bench::LobbyRun;
+using ww::bench::GameRun;
 
 // One frame of the lobby (the clock, every component, the tweens, then drawing) while the
 // nine section buttons of the page pop, as after a page change; the pop is restarted before
 // it ends, so every measured frame has nine popping buttons.
 void BM_LobbyFrameWhileButtonsBubble(benchmark::State& state) {
-    LobbyRun run(state, "lobby");
-    if (!run.Ready()) return;
+    GameRun run(state, "lobby");
+    if (!run.IntoLobby()) return;
     Node* sections = run.scene().Root().Find("Canvas/LobbyPanel/PagePanel/Sections");
     std::vector<Trigger*> shown;
     for (Trigger* trigger : sections->FindAllInChildren<Trigger>(false)) shown.push_back(trigger);
@@ -51,8 +33,8 @@ BENCHMARK(BM_LobbyFrameWhileButtonsBubble)->Unit(benchmark::kMillisecond);
 
 // The same frame without drawing: what the lobby's own logic costs.
 void BM_LobbyTickWhileButtonsBubble(benchmark::State& state) {
-    LobbyRun run(state, "lobby");
-    if (!run.Ready()) return;
+    GameRun run(state, "lobby");
+    if (!run.IntoLobby()) return;
     Node* sections = run.scene().Root().Find("Canvas/LobbyPanel/PagePanel/Sections");
     std::vector<Trigger*> shown = sections->FindAllInChildren<Trigger>(false);
     int frame = 0;
@@ -69,8 +51,8 @@ BENCHMARK(BM_LobbyTickWhileButtonsBubble)->Unit(benchmark::kMicrosecond);
 // open (the list fills every entry and moves to its top), then its first frame drawn. Closing
 // it again is not measured.
 void BM_OpenWholeSectionListOfTheLargestSection(benchmark::State& state) {
-    LobbyRun run(state, "lobby");
-    if (!run.Ready()) return;
+    GameRun run(state, "lobby");
+    if (!run.IntoLobby()) return;
     const DataController& records = *DataController::GetInstance();
     const StageData* largest = nullptr;
     for (const StageData* section : records.stageDatas) {

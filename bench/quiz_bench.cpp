@@ -1,36 +1,21 @@
 // The quiz screen against the lobby in the game's own scene: one frame of each, side by side
 // (the clock, every component, then drawing), and starting a stage (binding the section's board,
 // filling the buttons) in each mode.
-#include <benchmark/benchmark.h>
-
-#include <filesystem>
-#include <memory>
 #include <string>
+#include <vector>
 
-#include "bench/BenchFolder.h"
-#include "core/GameController.h"
-#include "data/DataController.h"
-#include "platform/Audio.h"
-#include "platform/Camera.h"
-#include "platform/Node.h"
-#include "platform/Scene.h"
-#include "platform/Storage.h"
+#include "bench/GameRun.h"
 #include "quiz/InGameController.h"
-#include "render/Display.h"
-#include "scene/GameScene.h"
-#include "ui/UIManager.h"
-
-#include "LobbyRun.h"
 
 namespace {
 
 using namespace ww;
-using ww::bench::LobbyRun;
+using ww::bench::GameRun;
 
 // One frame of the lobby at rest: its cat idles, the daily reward waits.
 void BM_FrameOfTheLobby(benchmark::State& state) {
-    LobbyRun run(state, "quiz");
-    if (!run.Ready()) return;
+    GameRun run(state, "quiz");
+    if (!run.IntoLobby()) return;
     for (auto _ : state) {
         run.scene().Tick(1.0f / 30.0f);
         run.display().Draw(run.scene());
@@ -42,8 +27,8 @@ BENCHMARK(BM_FrameOfTheLobby)->Unit(benchmark::kMillisecond);
 // question, the cat types and reacts, the bar counts down; a stage that ends is started again,
 // so every frame is a quiz frame. Argument: the mode.
 void BM_FrameOfTheQuiz(benchmark::State& state) {
-    LobbyRun run(state, "quiz");
-    if (!run.Ready()) return;
+    GameRun run(state, "quiz");
+    if (!run.IntoLobby()) return;
     run.ChooseStage("Vegetables", static_cast<int>(state.range(0)));
     run.navigator().OpenStage();
     GameController& hub = *GameController::instance;
@@ -59,8 +44,8 @@ BENCHMARK(BM_FrameOfTheQuiz)->ArgName("letters")->Arg(0)->Arg(1)->Unit(benchmark
 // One frame of the quiz while a question waits for its answer: the board rests, the cat
 // idles, only the bar moves (the question is started again before it times out).
 void BM_FrameOfAnOpenQuestion(benchmark::State& state) {
-    LobbyRun run(state, "quiz");
-    if (!run.Ready()) return;
+    GameRun run(state, "quiz");
+    if (!run.IntoLobby()) return;
     run.ChooseStage("Vegetables", 0);
     run.navigator().OpenStage();
     auto* quiz = run.scene().Root().Find("Canvas/IngamePanel")->GetComponent<InGameController>();
@@ -76,8 +61,8 @@ BENCHMARK(BM_FrameOfAnOpenQuestion)->Unit(benchmark::kMillisecond);
 
 // The same quiz frame without drawing: what the quiz's own logic costs.
 void BM_TickOfTheQuiz(benchmark::State& state) {
-    LobbyRun run(state, "quiz");
-    if (!run.Ready()) return;
+    GameRun run(state, "quiz");
+    if (!run.IntoLobby()) return;
     run.ChooseStage("Vegetables", 0);
     run.navigator().OpenStage();
     GameController& hub = *GameController::instance;
@@ -92,8 +77,8 @@ BENCHMARK(BM_TickOfTheQuiz)->Unit(benchmark::kMillisecond);
 // Starting a stage: the hub's start event, on which the quiz binds the section's board, draws
 // the first question and fills its buttons (and the time bar shows full). Argument: the mode.
 void BM_StartAStage(benchmark::State& state) {
-    LobbyRun run(state, "quiz");
-    if (!run.Ready()) return;
+    GameRun run(state, "quiz");
+    if (!run.IntoLobby()) return;
     run.ChooseStage("Vegetables", static_cast<int>(state.range(0)));
     run.navigator().OpenStage();
     GameController& hub = *GameController::instance;

@@ -2,106 +2,27 @@
 // the retained drawing through the same painter (only what changed is drawn). Each screen is
 // opened the way the player opens it and left to settle first. "drawn_kpx" is how many
 // thousand pixels a frame drew again: 0 on a screen where nothing moves.
-#include <benchmark/benchmark.h>
-
 #include <functional>
-#include <memory>
 #include <string>
 
-#include "bench/BenchFolder.h"
-#include "core/GameController.h"
-#include "data/DataController.h"
-#include "platform/Audio.h"
-#include "platform/Camera.h"
-#include "platform/Node.h"
-#include "platform/Scene.h"
-#include "platform/Storage.h"
-#include "platform/Widgets.h"
-#include "render/Display.h"
-#include "scene/GameScene.h"
-#include "ui/UIManager.h"
+#include "bench/GameRun.h"
 
 namespace {
 
 using namespace ww;
-
-class GameRun {
-  public:
-    explicit GameRun(benchmark::State& state) {
-        const auto folder = ww::bench::BenchFolder("screens");
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-        storage::SetDataFolder(folder / "data");
-        storage::SetConfigFolder(folder / "config");
-        GameController::instance = nullptr;
-        DataController::ResetInstance();
-        audio::SetBackend(std::make_unique<SilentAudioBackend>());
-        std::string error;
-        display_ = render::Display::OpenOffscreen(600, 960, &error);
-        if (!display_) {
-            state.SkipWithError(error.c_str());
-            return;
-        }
-        camera::SetViewport({0, 0, 1, 1});
-        scene_ = std::make_unique<Scene>();
-        SceneSettings settings;
-        settings.assets = WW_SOURCE_ASSETS;
-        if (!BuildGameScene(*scene_, settings, &error)) {
-            state.SkipWithError(error.c_str());
-            scene_.reset();
-            return;
-        }
-        scene_->Load();
-        navigator_ = scene_->FindComponent<UIManager>(true);
-    }
-    ~GameRun() {
-        scene_.reset();
-        display_.reset();
-        GameController::instance = nullptr;
-        DataController::ResetInstance();
-        audio::SetBackend(nullptr);
-    }
-    bool Ready() const { return scene_ != nullptr; }
-    void Frame() {
-        scene_->Tick(1.0f / 30.0f);
-        display_->Draw(*scene_);
-    }
-    void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 30.0f + 0.5f); ++i) Frame();
-    }
-    bool Press(const std::string& path) {
-        Node* node = scene_->Root().Find(path);
-        Button* button = node ? node->GetComponent<Button>() : nullptr;
-        return button != nullptr && button->Press();
-    }
-    double DrawnPixels() const {
-        double pixels = 0;
-        for (const SDL_Rect& r : display_->Canvas().Damage()) pixels += double(r.w) * r.h;
-        return pixels;
-    }
-    Scene& scene() { return *scene_; }
-    UIManager& navigator() { return *navigator_; }
-    const StageData& FirstSection() const {
-        return *DataController::GetInstance()->stageDatas.front();
-    }
-
-  private:
-    std::unique_ptr<render::Display> display_;
-    std::unique_ptr<Scene> scene_;
-    UIManager* navigator_ = nullptr;
-};
+using ww::bench::GameRun;
 
 // Opens a screen and measures its frames; `each` runs before every measured frame.
 void Screen(benchmark::State& state, const std::function<bool(GameRun&)>& open,
             const std::function<void(GameRun&)>& each = {}) {
-    GameRun run(state);
+    GameRun run(state, "screens");
     if (!run.Ready()) return;
-    run.Run(2.1f);
+    run.Frames(2.1f);
     if (!open(run)) {
         state.SkipWithError("the screen did not open");
         return;
     }
-    run.Run(1.5f);
+    run.Frames(1.5f);
     double drawn = 0;
     for (auto _ : state) {
         if (each) each(run);
@@ -117,29 +38,29 @@ bool IntoLobby(GameRun& run) {
 }
 bool IntoStageList(GameRun& run) {
     if (!IntoLobby(run)) return false;
-    run.Run(1.0f);
+    run.Frames(1.0f);
     run.navigator().OpenSectionPanel(run.FirstSection().sectionName);
     return true;
 }
 bool IntoStudyList(GameRun& run) {
     if (!IntoStageList(run)) return false;
-    run.Run(0.5f);
+    run.Frames(0.5f);
     return run.Press("Canvas/SectionPanel/Stages/Stage0");
 }
 bool IntoWordList(GameRun& run) {
     if (!IntoStageList(run)) return false;
-    run.Run(0.5f);
+    run.Frames(0.5f);
     run.navigator().OpenAllStudyPanel();
     return true;
 }
 bool IntoQuiz(GameRun& run) {
     if (!IntoStudyList(run)) return false;
-    run.Run(0.5f);
+    run.Frames(0.5f);
     return run.Press("Canvas/StudyPanel/PlayButton");
 }
 bool Opens(GameRun& run, void (UIManager::*open)()) {
     if (!IntoLobby(run)) return false;
-    run.Run(1.0f);
+    run.Frames(1.0f);
     (run.navigator().*open)();
     return true;
 }

@@ -9,7 +9,9 @@
 #include <sstream>
 #include <string>
 
-#include "bench/BenchFolder.h"
+#include "bench/GameRun.h"
+#include "platform/Hangul.h"
+#include "platform/Utf8.h"
 #include "core/GameController.h"
 #include "data/DataController.h"
 #include "platform/Audio.h"
@@ -32,11 +34,8 @@ std::string ReadAll(const fs::path& path) {
 
 // The Hangul syllable that marks copy `copy` of a word (가, 각, 갂, ...).
 std::string Mark(int copy) {
-    const char32_t cp = 0xAC00 + static_cast<char32_t>(copy);
     std::string utf8;
-    utf8 += static_cast<char>(0xE0 | (cp >> 12));
-    utf8 += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    utf8 += static_cast<char>(0x80 | (cp & 0x3F));
+    ww::utf8::Append(ww::hangul::kFirstSyllable + static_cast<char32_t>(copy), utf8);
     return utf8;
 }
 
@@ -95,43 +94,18 @@ fs::path ScaledAssets(int times) {
 
 void StartUp(benchmark::State& state, const fs::path& assets) {
     using namespace ww;
-    const fs::path saves = ww::bench::BenchFolder("startup-saves");
-    storage::SetDataFolder(saves / "data");
-    storage::SetConfigFolder(saves / "config");
     std::size_t words = 0;
     for (auto _ : state) {
-        GameController::instance = nullptr;
-        DataController::ResetInstance();
-        audio::SetBackend(std::make_unique<SilentAudioBackend>());
-        std::string error;
-        auto display = render::Display::OpenOffscreen(600, 960, &error);
-        if (!display) {
-            state.SkipWithError(error.c_str());
-            return;
-        }
-        camera::SetViewport({0, 0, 1, 1});
-        Scene scene;
-        SceneSettings settings;
-        settings.assets = assets;
-        if (!BuildGameScene(scene, settings, &error)) {
-            state.SkipWithError(error.c_str());
-            return;
-        }
-        scene.Load();
-        display->Draw(scene);
+        // Every launch is a first launch: the run's saves go with it.
+        bench::GameRun run(state, "startup-saves", {.assets = assets});
+        if (!run.Ready()) return;
+        run.display().Draw(run.scene());
         words = 0;
         for (const StageData* section : DataController::GetInstance()->stageDatas) {
             words += 4 * section->stages.size();
         }
-        state.PauseTiming();
-        std::error_code ignored;
-        fs::remove_all(saves, ignored);  // every launch is a first launch
-        state.ResumeTiming();
     }
     state.counters["words"] = static_cast<double>(words);
-    GameController::instance = nullptr;
-    DataController::ResetInstance();
-    audio::SetBackend(nullptr);
 }
 
 void BM_StartUpTodaysContent(benchmark::State& state) {

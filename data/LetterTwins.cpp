@@ -4,13 +4,12 @@
 #include <array>
 #include <optional>
 
+#include "platform/Hangul.h"
 #include "platform/Utf8.h"
 
 namespace ww {
 namespace {
 
-constexpr char32_t kFirstSyllable = 0xAC00;
-constexpr char32_t kLastSyllable = 0xD7A3;
 constexpr int kVowels = 21;
 constexpr int kFinals = 28;
 
@@ -37,8 +36,8 @@ std::optional<Syllable> SyllableOf(const std::string& letter) {
     const utf8::Step step = utf8::DecodeAt(letter, 0);
     if (!step.valid || step.length != letter.size()) return std::nullopt;
     const char32_t code = step.codePoint;
-    if (code < kFirstSyllable || code > kLastSyllable) return std::nullopt;
-    const int index = static_cast<int>(code - kFirstSyllable);
+    if (!hangul::IsSyllable(code)) return std::nullopt;
+    const int index = static_cast<int>(code - hangul::kFirstSyllable);
     return Syllable{index / (kVowels * kFinals), (index / kFinals) % kVowels, index % kFinals};
 }
 

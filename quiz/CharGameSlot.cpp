@@ -26,17 +26,8 @@ void CharGameSlot::SetSlotChar(const std::string& anserChar) {
     isPressed = false;
 }
 
-void CharGameSlot::ShowText() {
-    if (choiceTextGO) choiceTextGO->SetActive(true);
-}
-void CharGameSlot::HideText() {
-    if (choiceTextGO) choiceTextGO->SetActive(false);
-}
 void CharGameSlot::EnableButton() {
     if (choiceButton && !isPressed) choiceButton->interactable = true;
-}
-void CharGameSlot::DisableButton() {
-    if (choiceButton) choiceButton->interactable = false;
 }
 
 void CharGameSlot::Highlight() {
@@ -46,8 +37,7 @@ void CharGameSlot::RemoveHighlight() {
     InitHighLight(inGameController->nonHighlightColor, inGameController->charNonHighLightSprite);
 }
 void CharGameSlot::InitHighLight(Color c, const Sprite& s) {
-    if (charText) charText->color = c;
-    if (background) background->sprite = s;
+    Paint(charText, c, s);
 }
 
 void CharGameSlot::SetHighlight() {
@@ -59,9 +49,7 @@ void CharGameSlot::AnimationTrigger() {
 }
 
 void CharGameSlot::OnSelect() {
-    // Only a button the player can see and press is judged.
-    if (!inGameController || !choiceButton || !choiceButton->interactable || isPressed) return;
-    if (!choiceTextGO || !choiceTextGO->ActiveSelf()) return;
+    if (!Pressable() || isPressed) return;
     InGameController& quiz = *inGameController;
     if (!quiz.IsAnswering()) return;
     const bool right = backupAnswerChar == quiz.GetAnswerChar();

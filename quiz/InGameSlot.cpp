@@ -27,17 +27,8 @@ void InGameSlot::SetSlotWord(const std::string& userWord, const std::string& ans
     RemoveHighlight();
 }
 
-void InGameSlot::ShowText() {
-    if (choiceTextGO) choiceTextGO->SetActive(true);
-}
-void InGameSlot::HideText() {
-    if (choiceTextGO) choiceTextGO->SetActive(false);
-}
 void InGameSlot::EnableButton() {
     if (choiceButton) choiceButton->interactable = true;
-}
-void InGameSlot::DisableButton() {
-    if (choiceButton) choiceButton->interactable = false;
 }
 
 void InGameSlot::Highlight() {
@@ -47,8 +38,7 @@ void InGameSlot::RemoveHighlight() {
     InitHighLight(inGameController->nonHighlightColor, inGameController->nonHighLightSprite);
 }
 void InGameSlot::InitHighLight(Color c, const Sprite& s) {
-    if (choiceText) choiceText->color = c;
-    if (background) background->sprite = s;
+    Paint(choiceText, c, s);
 }
 
 void InGameSlot::SetHighlight() {
@@ -56,11 +46,7 @@ void InGameSlot::SetHighlight() {
 }
 
 void InGameSlot::OnSelect() {
-    // Only a button the player can see and press is judged: a press that reaches a hidden or
-    // resting button (a script, a stale event) changes nothing.
-    if (!inGameController || !choiceButton || !choiceButton->interactable) return;
-    if (!choiceTextGO || !choiceTextGO->ActiveSelf()) return;
-    if (!inGameController->TakeJudgement()) return;
+    if (!Pressable() || !inGameController->TakeJudgement()) return;
     InGameController& quiz = *inGameController;
     quiz.DisableSlotButton();
     if (backupAnswer == quiz.dcInstance->currentAnswerString) {

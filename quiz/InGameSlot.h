@@ -3,30 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Geometry.h"
-#include "platform/Sprite.h"
+#include "quiz/QuizSlot.h"
 
 namespace ww {
 
-class GameController;
-class InGameController;
-class Label;
-class Button;
-class Picture;
-class Node;
-
 // One answer button of the word mode: a word in the player's language, judged by the Korean
 // form it stands for.
-class InGameSlot : public Component {
+class InGameSlot : public QuizSlot {
   public:
-    GameController* gcInstance = nullptr;
-    InGameController* inGameController = nullptr;
     std::string backupAnswer;
     Label* choiceText = nullptr;
-    Node* choiceTextGO = nullptr;
-    Button* choiceButton = nullptr;
-    Picture* background = nullptr;
     std::vector<std::string> chars;
     std::string firstStr;
     std::string secondStr;
@@ -35,10 +21,7 @@ class InGameSlot : public Component {
     void SetInitSlotWord(const std::string& userWord, const std::string& anserWord,
                          InGameController* igc);
     void SetSlotWord(const std::string& userWord, const std::string& anserWord);
-    void ShowText();
-    void HideText();
     void EnableButton();
-    void DisableButton();
     void Highlight();
     void RemoveHighlight();
     void InitHighLight(Color c, const Sprite& s);

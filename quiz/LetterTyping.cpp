@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Node.h"
+#include "platform/Hangul.h"
 #include "platform/Utf8.h"
 #include "platform/Widgets.h"
 #include "quiz/CharGameSlot.h"
@@ -12,7 +13,7 @@ namespace ww {
 namespace {
 
 bool IsHangul(char32_t c) {
-    return (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0x3131 && c <= 0x318E) ||
+    return hangul::IsSyllable(c) || (c >= 0x3131 && c <= 0x318E) ||
            (c >= 0x1100 && c <= 0x11FF);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Widgets.h"
 #include "scene/Builder.h"
 #include "scene/SceneParts.h"
+#include "scene/ScrollList.h"
 #include "ui/AchievementPanelUI.h"
 #include "ui/AchievementSlot.h"
 #include "ui/HouseCatController.h"
@@ -229,28 +230,13 @@ Node& BuildArchivementPanel(SceneContext& context) {
     AchievementPanelUI* ui = &achievements;
     achievements.backAction = [nav] { nav->CloseArchivementPanel(); };
 
-    Node& view = AddBox(panel, "List", 500, 925, 1000, 1350);
-    ScrollView& scroll = view.AddComponent<ScrollView>();
-    Node& contents = view.AddChild("Content");
-    contents.anchor = {0.5f, 0.0f};
-    contents.pivot = {0.5f, 0.0f};
-    contents.position = {0.0f, 0.0f};
-    scroll.content = &contents;
-    scroll.restTop = 0.0f;
-    achievements.sr = &scroll;
-    achievements.parantTransform = &contents;
-    achievements.contentsRect = &contents;
-    achievements.topY = scroll.restTop;
-
     // One entry per section, in catalogue order.
-    const float height = 150;
-    const float pitch = height + 20;
+    const ListRows rows{28, 150, 20};
     const size_t entries = content.sections.size();
-    contents.size = {1000,
-                     28 + pitch * static_cast<float>(entries) + achievements.contentBottomPadding};
+    Node& contents = AddScrollList(panel, achievements, rows, entries);
     for (size_t i = 0; i < entries; ++i) {
-        Node& entry = AddBox(contents, "Achievement" + std::to_string(i), 500,
-                             28 + height / 2 + pitch * static_cast<float>(i), 900, height);
+        Node& entry = AddBox(contents, "Achievement" + std::to_string(i), 500, rows.CentreY(i), 900,
+                             rows.height);
         AddPicture(entry, plates.empty() ? Sprite{} : plates[i % plates.size()]).hitTarget = false;
         AchievementSlot& slot = entry.AddComponent<AchievementSlot>();
         slot.sectionNameText =

@@ -9,6 +9,7 @@
 #include "platform/Widgets.h"
 #include "scene/Builder.h"
 #include "scene/SceneParts.h"
+#include "scene/ScrollList.h"
 #include "ui/AllStudyPanelUI.h"
 #include "ui/AllStudySlotUI.h"
 #include "ui/LobbyCatController.h"
@@ -118,27 +119,14 @@ Node& BuildAllStudyPanel(SceneContext& context) {
     list.backAction = [nav] { nav->CloseAllStudyPanel(); };
 
     // The list runs from below the header to the bottom of the screen.
-    Node& view = AddBox(panel, "List", 500, 925, 1000, 1350);
-    ScrollView& scroll = view.AddComponent<ScrollView>();
-    Node& contents = view.AddChild("Content");
-    contents.anchor = {0.5f, 0.0f};
-    contents.pivot = {0.5f, 0.0f};
-    contents.position = {0.0f, 0.0f};
-    scroll.content = &contents;
-    scroll.restTop = 0.0f;
-    list.sr = &scroll;
-    list.contentsRect = &contents;
-    list.parantTransform = &contents;
-    list.topY = scroll.restTop;
-
     const CardLayout layout{900, 176, 132, 52, 46, 30, 98, 34, 140, 64, 112};
+    const ListRows rows{24, layout.height, 18};
     const size_t entries =
         section_text::kWordsPerStage * std::max<size_t>(1, LargestSectionStageCount(content));
-    const float pitch = layout.height + 18;
-    contents.size = {1000, 24 + pitch * static_cast<float>(entries) + list.contentBottomPadding};
+    Node& contents = AddScrollList(panel, list, rows, entries);
     for (size_t i = 0; i < entries; ++i) {
-        WordCard card = AddWordCard(contents, "Word" + std::to_string(i), 500,
-                                    24 + layout.height / 2 + pitch * static_cast<float>(i), layout);
+        WordCard card =
+            AddWordCard(contents, "Word" + std::to_string(i), 500, rows.CentreY(i), layout);
         AddWordSlot<AllStudySlotUI>(card, content);
     }
 

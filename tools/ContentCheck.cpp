@@ -20,6 +20,7 @@
 #include "data/StageData.h"
 #include "platform/Audio.h"
 #include "platform/Figure.h"
+#include "platform/Hangul.h"
 #include "platform/ImageHeader.h"
 #include "platform/SkinList.h"
 #include "platform/Storage.h"
@@ -90,10 +91,6 @@ std::string Hex(char32_t c) {
     for (int shift = c > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4)
         out += kDigits[(c >> shift) & 15];
     return "U+" + out;
-}
-
-bool IsHangulSyllable(char32_t c) {
-    return c >= 0xAC00 && c <= 0xD7A3;
 }
 
 bool IsBlank(char32_t c) {
@@ -231,7 +228,7 @@ void CheckWordFields(const std::vector<std::string>& fields, const std::string& 
                                std::to_string(kLetterButtons) + " letter buttons");
             }
             for (const char32_t c : *chars) {
-                if (!IsHangulSyllable(c) && c != ' ') {
+                if (!hangul::IsSyllable(c) && c != ' ') {
                     report.Add(file, number,
                                "the Korean form " + Quoted(field) + " has the character " + Hex(c) +
                                    ", which is not a Hangul syllable");
@@ -702,7 +699,7 @@ void CheckDistractors(const fs::path& assets, const GameContent& content,
             report.Add(file, line, which + " is empty");
         } else if (!chars) {
             report.Add(file, line, which + " is not valid UTF-8");
-        } else if (chars->size() != 1 || !IsHangulSyllable(chars->front())) {
+        } else if (chars->size() != 1 || !hangul::IsSyllable(chars->front())) {
             report.Add(file, line, which + " " + Quoted(piece) + " is not one Hangul syllable");
         }
         if (!piece.empty()) {

@@ -176,7 +176,10 @@ bool DrawCount(TextRenderer& renderer, int count, const fs::path& png, std::stri
     small.sizePx = 84.0f;
     small.color = kInkSoft;
     SurfacePtr number = Outlined(renderer, std::to_string(count), big, kInk, 8);
-    SurfacePtr outOf = Outlined(renderer, "/" + std::to_string(kQuestions), small, kWhite, 6);
+    // Appended rather than "/" + ...: GCC 12 at -O3 warns falsely on that form (-Wrestrict).
+    std::string outOfText = "/";
+    outOfText += std::to_string(kQuestions);
+    SurfacePtr outOf = Outlined(renderer, outOfText, small, kWhite, 6);
     if (!number || !outOf) {
         *error = renderer.LastError();
         return false;

@@ -1,6 +1,5 @@
 // One absurdly long word in a content file must not make an absurdly large surface: every text
 // block stays within 16384 px a side and 64 MB, and what does not fit ends in an ellipsis.
-#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +7,7 @@
 
 #include "render/text/Fonts.h"
 #include "render/text/TextRenderer.h"
+#include "support/TextFixture.h"
 
 namespace ww::text {
 namespace {
@@ -19,23 +19,7 @@ std::string Repeat(const std::string& piece, size_t times) {
     return out;
 }
 
-class TextBounds : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
-        fonts_ = std::make_unique<Fonts>();
-        std::string error;
-        if (!fonts_->Check(&error)) GTEST_SKIP() << error;
-        renderer_ = std::make_unique<TextRenderer>(*fonts_);
-    }
-    void TearDown() override {
-        renderer_.reset();
-        fonts_.reset();
-        TTF_Quit();
-    }
-    std::unique_ptr<Fonts> fonts_;
-    std::unique_ptr<TextRenderer> renderer_;
-};
+using TextBounds = test::TextFixture;
 
 TEST_F(TextBounds, EveryBlockStaysWithinTheBoundAndSaysItWasCut) {
     const struct {

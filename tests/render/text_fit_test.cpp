@@ -1,30 +1,17 @@
-#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "render/text/Fonts.h"
 #include "render/text/TextFit.h"
 #include "render/text/TextRenderer.h"
+#include "support/TextFixture.h"
 
 namespace ww::text {
 namespace {
 
-class TextFit : public ::testing::Test {
+class TextFit : public test::TextFixture {
   protected:
-    void SetUp() override {
-        ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
-        fonts_ = std::make_unique<Fonts>();
-        std::string error;
-        ASSERT_TRUE(fonts_->Check(&error)) << error;
-        renderer_ = std::make_unique<TextRenderer>(*fonts_);
-    }
-    void TearDown() override {
-        renderer_.reset();
-        fonts_.reset();
-        TTF_Quit();
-    }
     FitResult Fit(const std::string& text, Language lang, FitBox box) {
         TextStyle style;
         style.lang = lang;
@@ -34,11 +21,8 @@ class TextFit : public ::testing::Test {
         TextStyle style;
         style.lang = lang;
         style.sizePx = px;
-        return renderer_->Measure(text, style).width;
+        return TextFixture::Width(text, style);
     }
-
-    std::unique_ptr<Fonts> fonts_;
-    std::unique_ptr<TextRenderer> renderer_;
 };
 
 FitBox OneLine(float width, float largest, float smallest) {

@@ -12,6 +12,7 @@
 
 #include "render/text/Fonts.h"
 #include "render/text/TextRenderer.h"
+#include "support/TextFixture.h"
 
 namespace ww::text {
 namespace {
@@ -71,28 +72,7 @@ void SaveForLooking(const SDL_Surface* surface, const std::string& name) {
     SDL_FreeSurface(sheet);
 }
 
-class TextRenderTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
-        fonts_ = std::make_unique<Fonts>();
-        std::string error;
-        ASSERT_TRUE(fonts_->Check(&error)) << error;
-        renderer_ = std::make_unique<TextRenderer>(*fonts_);
-    }
-    void TearDown() override {
-        renderer_.reset();
-        fonts_.reset();
-        TTF_Quit();
-    }
-
-    int Width(std::string_view text, const TextStyle& style) {
-        return renderer_->Measure(text, style).width;
-    }
-
-    std::unique_ptr<Fonts> fonts_;
-    std::unique_ptr<TextRenderer> renderer_;
-};
+using TextRenderTest = test::TextFixture;
 
 TEST_F(TextRenderTest, DrawsTheWordsOfEveryLanguageWithInkInsideTheBlock) {
     struct Sample {
