@@ -171,17 +171,18 @@ int RunGame(const Options& options) {
             return 1;
         }
         startup.Mark("scene built");
+        using Clock = std::chrono::steady_clock;
+        using Seconds = std::chrono::duration<double>;
         scene.Load();
         startup.Mark("scene loaded");
+        // Frames are paced from when each began, the first one too: it shows game time 0.
+        auto last = Clock::now();
         display->Draw(scene);
         startup.Mark("first frame");
 
         DisplayHost host(*display);
         const bool scripted = !options.script.empty();
         const long frameLimit = options.frames.value_or(-1);
-        using Clock = std::chrono::steady_clock;
-        using Seconds = std::chrono::duration<double>;
-        auto last = Clock::now();
         for (long frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
             net::PollWeb();
             if (scripted) {
