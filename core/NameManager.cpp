@@ -1,6 +1,7 @@
 #include "core/NameManager.h"
 
 #include "core/GameController.h"
+#include "data/TableText.h"
 
 namespace ww {
 
@@ -22,34 +23,15 @@ std::string NameManager::FindNameData(const std::string& newName) const {
 std::vector<NameData> ParseTranslationTable(const std::string& text,
                                             std::vector<std::string>* problems) {
     std::vector<NameData> table;
-    size_t lineStart = 0;
-    int lineNumber = 0;
-    while (lineStart < text.size()) {
-        size_t lineEnd = text.find('\n', lineStart);
-        if (lineEnd == std::string::npos) lineEnd = text.size();
-        std::string line = text.substr(lineStart, lineEnd - lineStart);
-        lineStart = lineEnd + 1;
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty()) continue;
+    for (const table_text::Row& row : table_text::Rows(text)) {
+        const std::vector<std::string> columns = table_text::Columns(row.text);
         NameData entry;
-        size_t column = 0;
-        size_t fieldStart = 0;
-        for (;;) {
-            const size_t tab = line.find('\t', fieldStart);
-            const std::string field = line.substr(
-                fieldStart, tab == std::string::npos ? std::string::npos : tab - fieldStart);
-            if (column < entry.stringKey.size()) entry.stringKey[column] = field;
-            ++column;
-            if (tab == std::string::npos) break;
-            fieldStart = tab + 1;
+        for (size_t c = 0; c < entry.stringKey.size(); ++c)
+            entry.stringKey[c] = c < columns.size() ? columns[c] : columns[0];
+        if (columns.size() != entry.stringKey.size() && problems) {
+            problems->push_back("line " + std::to_string(row.number) + " (" + entry.stringKey[0] +
+                                ") has " + std::to_string(columns.size()) + " columns, not 9");
         }
-        if (column != entry.stringKey.size() && problems) {
-            problems->push_back("line " + std::to_string(lineNumber) + " (" + entry.stringKey[0] +
-                                ") has " + std::to_string(column) + " columns, not 9");
-        }
-        for (size_t c = column; c < entry.stringKey.size(); ++c)
-            entry.stringKey[c] = entry.stringKey[0];
         table.push_back(std::move(entry));
     }
     return table;

@@ -3,21 +3,13 @@
 #include <algorithm>
 
 #include "data/SectionText.h"
+#include "data/TableText.h"
 #include "platform/SkinList.h"
 #include "platform/Storage.h"
 #include "platform/Utf8.h"
 
 namespace ww {
 namespace {
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines = SplitKeepingEmpty(text, '\n');
-    for (auto& line : lines) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-    }
-    std::erase_if(lines, [](const std::string& l) { return l.empty(); });
-    return lines;
-}
 
 const AudioClip* LoadClip(GameContent& content, AudioBackend& audio,
                           const std::filesystem::path& path) {
@@ -114,17 +106,17 @@ void LoadMiniGame(GameContent& content, AudioBackend& audio) {
         return;
     }
     std::string words;
-    for (const std::string& line : Lines(*text)) {
-        const size_t tab = line.find('\t');
-        if (tab == std::string::npos) {
-            content.problems.push_back("minigame.txt: a line without a picture: " + line);
+    for (const table_text::Row& row : table_text::Rows(*text)) {
+        const auto item = table_text::EntryOf(row.text);
+        if (!item) {
+            content.problems.push_back("minigame.txt: a line without a picture: " + row.text);
             continue;
         }
-        const std::string word = line.substr(0, tab);
+        const std::string& word = item->key;
         if (!words.empty()) words += ',';
         words += word;
         content.miniWords.push_back(word);
-        content.mini.sprites.push_back(Sprite::Emoji(line.substr(tab + 1)));
+        content.mini.sprites.push_back(Sprite::Emoji(item->value));
         content.mini.audioClips.push_back(LoadWordClip(content, audio, "", word));
         if (!content.mini.audioClips.back()) {
             content.problems.push_back("no recording for the mini game word " + word);
@@ -206,10 +198,9 @@ bool LoadContent(const std::filesystem::path& folder, AudioBackend& audio, GameC
     }
 
     if (const auto text = storage::ReadTextFile(folder / "pictures.tsv")) {
-        for (const std::string& line : Lines(*text)) {
-            const size_t tab = line.find('\t');
-            if (tab != std::string::npos)
-                content.pictures[line.substr(0, tab)] = line.substr(tab + 1);
+        for (const table_text::Row& row : table_text::Rows(*text)) {
+            if (auto entry = table_text::EntryOf(row.text))
+                content.pictures[entry->key] = std::move(entry->value);
         }
     } else {
         content.problems.push_back("pictures.tsv is missing; words show without pictures");

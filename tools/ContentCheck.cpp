@@ -18,6 +18,7 @@
 #include "data/LetterTwins.h"
 #include "data/SectionText.h"
 #include "data/StageData.h"
+#include "data/TableText.h"
 #include "platform/Audio.h"
 #include "platform/Figure.h"
 #include "platform/Hangul.h"
@@ -102,37 +103,31 @@ std::string WithoutBars(std::string text) {
     return text;
 }
 
-// Lines of a table file: a line feed closing the last line ends it and adds no empty line.
-std::vector<std::string> TableLines(const std::string& text) {
-    std::vector<std::string> lines = SplitKeepingEmpty(text, '\n');
-    if (!text.empty() && text.back() == '\n') lines.pop_back();
-    if (text.empty()) lines.clear();
-    return lines;
-}
+constexpr const char* kCarriageReturn =
+    "has a carriage return (write the file with line feeds only)";
 
 // Takes a carriage return out of a line, reporting it.
 std::string WithoutCarriageReturn(const std::string& line, const std::string& file, size_t number,
                                   Report& report) {
     if (line.find('\r') == std::string::npos) return line;
-    report.Add(file, number, "has a carriage return (write the file with line feeds only)");
+    report.Add(file, number, kCarriageReturn);
     std::string clean = line;
     std::erase(clean, '\r');
     return clean;
 }
 
-// The numbered lines of a table file, carriage returns taken out; empty lines are reported
-// and left out.
+// The numbered rows of a table file as the game reads them; a carriage return and an empty
+// line are reported.
 std::vector<std::pair<size_t, std::string>> TableRows(const std::string& text,
                                                       const std::string& file, Report& report) {
     std::vector<std::pair<size_t, std::string>> rows;
-    const std::vector<std::string> lines = TableLines(text);
-    for (size_t j = 0; j < lines.size(); ++j) {
-        std::string line = WithoutCarriageReturn(lines[j], file, j + 1, report);
-        if (line.empty()) {
-            report.Add(file, j + 1, "empty line");
+    for (table_text::Row& row : table_text::Lines(text)) {
+        if (row.carriageReturn) report.Add(file, row.number, kCarriageReturn);
+        if (row.text.empty()) {
+            report.Add(file, row.number, "empty line");
             continue;
         }
-        rows.emplace_back(j + 1, std::move(line));
+        rows.emplace_back(row.number, std::move(row.text));
     }
     return rows;
 }
@@ -475,13 +470,13 @@ void CheckPictures(const fs::path& assets, const GameContent& content, const Cat
     if (!text) return;
     std::map<std::string, size_t> firstLine;
     for (const auto& [number, line] : TableRows(*text, file, report)) {
-        const size_t tab = line.find('\t');
-        if (tab == std::string::npos) {
+        const auto entry = table_text::EntryOf(line);
+        if (!entry) {
             report.Add(file, number, "has no tab between the Korean form and its picture");
             continue;
         }
-        const std::string korean = line.substr(0, tab);
-        const std::string emoji = line.substr(tab + 1);
+        const std::string& korean = entry->key;
+        const std::string& emoji = entry->value;
         if (emoji.empty())
             report.Add(file, number, "the picture of " + Quoted(korean) + " is empty");
         if (emoji.find('\t') != std::string::npos) {
@@ -516,7 +511,7 @@ void CheckTranslations(const fs::path& assets, const GameContent& content,
     if (!text) return;
     std::map<std::string, size_t> firstLine;
     for (const auto& [number, line] : TableRows(*text, file, report)) {
-        const std::vector<std::string> columns = SplitKeepingEmpty(line, '\t');
+        const std::vector<std::string> columns = table_text::Columns(line);
         if (columns.size() != kLanguages) {
             report.Add(file, number,
                        "has " + std::to_string(columns.size()) +
@@ -634,15 +629,15 @@ void CheckDrawnPictures(const fs::path& assets, const GameContent& content, Repo
         if (entry.stringKey[0] == "Correct answers") row = &entry;
     }
     std::map<size_t, std::string> drawn;
-    const std::vector<std::string> lines = TableLines(*text);
-    for (size_t j = 0; j < lines.size(); ++j) {
-        const std::string line = WithoutCarriageReturn(lines[j], file, j + 1, report);
+    for (const table_text::Row& row : table_text::Lines(*text)) {
+        if (row.carriageReturn) report.Add(file, row.number, kCarriageReturn);
+        const std::string& line = row.text;
         if (line.empty() || line.starts_with('#')) continue;
         const size_t tab = line.find('\t');
         const std::string number = line.substr(0, tab);
         const bool digit = number.size() == 1 && number[0] >= '1' && number[0] <= '9';
         if (tab == std::string::npos || !digit) {
-            report.Add(file, j + 1, "is not \"language number<TAB>text\"");
+            report.Add(file, row.number, "is not \"language number<TAB>text\"");
             continue;
         }
         drawn[static_cast<size_t>(number[0] - '0')] = line.substr(tab + 1);
@@ -756,14 +751,14 @@ void CheckMiniGame(const fs::path& assets, const GameContent& content, Catalogue
     std::set<std::string> words;
     size_t item = 0;  // the item index the game's loader gives the line
     for (const auto& [number, line] : TableRows(*text, file, report)) {
-        const size_t tab = line.find('\t');
-        if (tab == std::string::npos) {
+        const auto entry = table_text::EntryOf(line);
+        if (!entry) {
             report.Add(file, number,
                        "has no tab between the word and its picture; the game skips it");
             continue;
         }
-        const std::string word = line.substr(0, tab);
-        const std::string emoji = line.substr(tab + 1);
+        const std::string& word = entry->key;
+        const std::string& emoji = entry->value;
         if (word.empty()) report.Add(file, number, "the word is empty");
         if (const auto chars = utf8::DecodeValid(word); chars && chars->size() > kMaxWordChars) {
             report.Add(file, number,
@@ -881,7 +876,7 @@ void CheckClipList(const fs::path& assets, const GameContent& content, Report& r
     std::map<std::string, Listed> listed;
     for (const auto& [number, line] : TableRows(*text, file, report)) {
         if (line.starts_with("#")) continue;
-        const std::vector<std::string> columns = SplitKeepingEmpty(line, '\t');
+        const std::vector<std::string> columns = table_text::Columns(line);
         char* end = nullptr;
         Listed entry;
         bool read = columns.size() == 4;
