@@ -82,8 +82,10 @@ void JoinEmojiSequences(const std::u32string_view text, std::vector<Script>& cla
 }
 
 // The bidi levels of the whole line; the paragraph direction comes from its first strong
-// letter (left to right when there is none).
-bool ResolveLevels(std::u32string_view text, std::vector<std::uint8_t>& levels) {
+// letter. A line with none (a number, a sign and a number) takes the direction of its
+// language: in Persian "-۱" reads as minus one only on a right-to-left line, where the sign
+// stands right of the digits.
+bool ResolveLevels(std::u32string_view text, Language hint, std::vector<std::uint8_t>& levels) {
     const auto n = static_cast<FriBidiStrIndex>(text.size());
     levels.assign(text.size(), 0);
     if (n == 0) return false;
@@ -93,7 +95,7 @@ bool ResolveLevels(std::u32string_view text, std::vector<std::uint8_t>& levels) 
     std::vector<FriBidiLevel> resolved(text.size());
     fribidi_get_bidi_types(chars.data(), n, types.data());
     fribidi_get_bracket_types(chars.data(), n, types.data(), brackets.data());
-    FriBidiParType direction = FRIBIDI_PAR_ON;
+    FriBidiParType direction = hint == Language::Persian ? FRIBIDI_PAR_WRTL : FRIBIDI_PAR_ON;
     if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &direction,
                                             resolved.data()) == 0) {
         return false;  // out of memory inside fribidi: draw left to right rather than nothing
@@ -243,7 +245,7 @@ AnalysedLine AnalyseLine(std::u32string_view text, Language hint) {
     for (std::size_t i = 0; i < n; ++i) line.classes[i] = ClassifyCodePoint(text[i]);
     JoinEmojiSequences(text, line.classes);
 
-    line.rtl = ResolveLevels(text, line.levels);
+    line.rtl = ResolveLevels(text, hint, line.levels);
 
     // Marks and joiners belong to the code point before them, on its level too, so a cluster
     // is never cut between two runs.

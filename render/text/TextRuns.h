@@ -75,7 +75,7 @@ struct AnalysedLine {
     std::vector<Script> scripts;  // Common and Inherited resolved to a neighbour
     std::vector<Face> faces;
     std::vector<std::uint8_t> levels;  // bidi embedding levels (odd = right to left)
-    bool rtl = false;                  // paragraph direction, from the first strong letter
+    bool rtl = false;  // paragraph direction: the first strong letter's, else the language's
 };
 
 AnalysedLine AnalyseLine(std::u32string_view text, Language hint);

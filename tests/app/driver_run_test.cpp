@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -8,6 +7,7 @@
 #include "data/SaveSystem.h"
 #include "platform/Json.h"
 #include "platform/Storage.h"
+#include "support/DriverScript.h"
 #include "support/TestEnv.h"
 
 namespace ww {
@@ -16,16 +16,7 @@ namespace {
 class DriverRun : public ::testing::Test {
   protected:
     int Play(const std::string& script, std::string* output = nullptr) {
-        const auto file = folders.root / "script.txt";
-        std::ofstream(file) << script;
-        const auto log = folders.root / "log.txt";
-        const std::string command =
-            std::string("env LANG=en_US.UTF-8 LANGUAGE= ") + WW_GAME_BINARY +
-            " --headless --seed 7 --data-dir " + folders.data.string() + " --config-dir " +
-            folders.config.string() + " --script " + file.string() + " >" + log.string() + " 2>&1";
-        const int status = std::system(command.c_str());
-        if (output) *output = storage::ReadTextFile(log).value_or("");
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return test::PlayScript(folders, script, output);
     }
     test::TempFolders folders;
 };

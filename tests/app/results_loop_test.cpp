@@ -2,7 +2,6 @@
 // results, the next stage, its results, that stage again (the third of the run, which offers
 // the free silver fish), home; then the lobby after a restart.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -11,6 +10,7 @@
 
 #include "platform/Json.h"
 #include "platform/Storage.h"
+#include "support/DriverScript.h"
 #include "support/TestEnv.h"
 
 namespace ww {
@@ -19,16 +19,7 @@ namespace {
 class ResultsLoop : public ::testing::Test {
   protected:
     int Play(const std::string& script, std::string* output) {
-        const auto file = folders.root / "script.txt";
-        std::ofstream(file) << script;
-        const auto log = folders.root / "log.txt";
-        const std::string command =
-            std::string("env LANG=en_US.UTF-8 LANGUAGE= ") + WW_GAME_BINARY +
-            " --headless --seed 7 --data-dir " + folders.data.string() + " --config-dir " +
-            folders.config.string() + " --script " + file.string() + " >" + log.string() + " 2>&1";
-        const int status = std::system(command.c_str());
-        *output = storage::ReadTextFile(log).value_or("");
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return test::PlayScript(folders, script, output);
     }
     std::string Tree(const std::string& name) const {
         return "tree " + (folders.root / (name + ".json")).string() + "\n";

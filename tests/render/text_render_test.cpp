@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -129,6 +130,38 @@ TEST_F(TextRenderTest, AutoAlignmentPutsPersianOnTheRightAndLatinOnTheLeft) {
     style.align = TextStyle::Align::Left;
     style.lang = Language::Persian;
     EXPECT_LT(InkOf(renderer_->Render("گربه", style)).centreX(), 150);
+}
+
+// A signed number on a Persian label reads sign first, right to left: the sign stands right of
+// the digits, whether the digits are Persian or were left ASCII. Elsewhere it stands left.
+TEST_F(TextRenderTest, APersianSignStandsRightOfItsNumber) {
+    // The digits are the tall columns of ink; the sign's are the short ones.
+    auto signRightOfDigits = [&](const char* text, Language lang) {
+        SDL_Surface* surface = renderer_->Render(text, Style(lang, 80.0f));
+        EXPECT_NE(surface, nullptr) << renderer_->LastError();
+        if (surface == nullptr) return false;
+        std::vector<int> inkInColumn(static_cast<size_t>(surface->w), 0);
+        for (int y = 0; y < surface->h; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(
+                static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
+            for (int x = 0; x < surface->w; ++x) inkInColumn[x] += (row[x] >> 24) >= 32;
+        }
+        const int tallest = *std::max_element(inkInColumn.begin(), inkInColumn.end());
+        double signX = 0, digitX = 0;
+        int signColumns = 0, digitColumns = 0;
+        for (int x = 0; x < surface->w; ++x) {
+            const int ink = inkInColumn[static_cast<size_t>(x)];
+            if (ink > tallest / 2) digitX += x, ++digitColumns;
+            if (ink > 0 && ink < tallest / 4) signX += x, ++signColumns;
+        }
+        EXPECT_GT(signColumns, 0);
+        EXPECT_GT(digitColumns, 0);
+        return signX / std::max(signColumns, 1) > digitX / std::max(digitColumns, 1);
+    };
+    EXPECT_TRUE(signRightOfDigits("-۱", Language::Persian));
+    EXPECT_TRUE(signRightOfDigits("-۱۱", Language::Persian));
+    EXPECT_TRUE(signRightOfDigits("-1", Language::Persian));
+    EXPECT_FALSE(signRightOfDigits("-۱", Language::English));
 }
 
 TEST_F(TextRenderTest, NarrowerWrapWidthGivesMoreLinesThatEachFit) {

@@ -154,7 +154,7 @@ TEST_F(House, ABoughtSkinIsWornByEveryCatAndStaysBoughtAndWornAfterARestart) {
     EXPECT_EQ(game->records->skinNumber, skin);
 }
 
-TEST_F(House, ABoughtSkinIsWornByTheQuizCatOnTheNextStage) {
+TEST_F(House, ABoughtSkinIsWornByTheQuizCatOnTheNextStageAndByTheResultsCat) {
     const std::string quizCat = "Canvas/IngamePanel/Pawlet";
     const auto playStage = [](test::Game& game, int stage) {
         ASSERT_TRUE(game.Tap("Canvas/LobbyPanel/PagePanel/Sections/Section0"));
@@ -178,6 +178,11 @@ TEST_F(House, ABoughtSkinIsWornByTheQuizCatOnTheNextStage) {
     playStage(*game, 1);
     EXPECT_TRUE(game->Shown(quizCat));
     EXPECT_EQ(SkinOf(*game, quizCat), std::to_string(skin));
+
+    // Every question left to run out: the stage ends on the results screen, whose cat wears it too.
+    for (int s = 0; s < 120 && !game->Shown("Canvas/BridgePanel"); ++s) game->Run(1.0f);
+    ASSERT_TRUE(game->Shown("Canvas/BridgePanel"));
+    EXPECT_EQ(SkinOf(*game, "Canvas/BridgePanel/ResultCat"), std::to_string(skin));
 }
 
 }  // namespace
