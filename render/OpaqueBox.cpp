@@ -12,7 +12,7 @@ constexpr int kSmallestSolidArea = 64 * 64;
 
 }  // namespace
 
-SDL_Rect OpaqueBox(SDL_Surface& surface) {
+SDL_Rect OpaqueBox(SDL_Surface& surface, bool search) {
     SDL_Rect none{0, 0, 0, 0};
     if (surface.format->format != SDL_PIXELFORMAT_ARGB8888 || surface.w <= 0 || surface.h <= 0 ||
         SDL_LockSurface(&surface) != 0) {
@@ -34,7 +34,8 @@ SDL_Rect OpaqueBox(SDL_Surface& surface) {
     SDL_Rect box = none;
     if (allSolid(0, 0, surface.w, surface.h)) {
         box = SDL_Rect{0, 0, surface.w, surface.h};
-    } else if (surface.w * surface.h >= kSmallestSolidArea && solid(surface.w / 2, surface.h / 2)) {
+    } else if (search && surface.w * surface.h >= kSmallestSolidArea &&
+               solid(surface.w / 2, surface.h / 2)) {
         const int cx = surface.w / 2, cy = surface.h / 2;
         int left = cx, right = cx + 1, top = cy, bottom = cy + 1;
         while (left > 0 && solid(left - 1, cy)) --left;

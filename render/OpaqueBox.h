@@ -9,6 +9,7 @@ namespace ww::render {
 // anything through (the corners of a rounded box, the rim of a disc). The whole surface when
 // every pixel is opaque; empty when the centre is not, or the surface is too small for what it
 // hides to matter. Drawn at its own size, a picture hides whatever lies beneath this box.
-SDL_Rect OpaqueBox(SDL_Surface& surface);
+// Without `search`, only a surface opaque throughout gets a box.
+SDL_Rect OpaqueBox(SDL_Surface& surface, bool search = true);
 
 }  // namespace ww::render

@@ -131,7 +131,10 @@ const SpriteCache::Entry& SpriteCache::Store(Key key, std::uint64_t hash, SDL_Su
             SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
             entry.width = surface->w;
             entry.height = surface->h;
-            entry.solid = OpaqueBox(*surface);
+            // Only copies at the texture's own size hide what lies beneath a part of it; a
+            // stretched one needs only to know whether it is opaque throughout.
+            const bool ownSize = key.exact || (key.width == 0 && key.height == 0);
+            entry.solid = OpaqueBox(*surface, ownSize);
             entry.opaque = entry.solid.w == surface->w && entry.solid.h == surface->h;
             entry.bytes = static_cast<std::size_t>(surface->w) * surface->h * 4;
         } else {
