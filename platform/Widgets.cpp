@@ -46,8 +46,9 @@ void RowLayout::Arrange() {
     for (const auto& child : node().Children()) {
         if (!child->ActiveSelf()) continue;
         const Vec2 scaled = child->size * child->scale;
+        const float left = mirrored ? node().size.x - x - scaled.x : x;
         child->anchor = {0.0f, 0.5f};
-        child->position = {x + child->pivot.x * scaled.x, middle};
+        child->position = {left + child->pivot.x * scaled.x, middle};
         x += scaled.x + spacing;
     }
 }

@@ -90,9 +90,11 @@ class Group : public Component {
 
 // Lays its node's active children out in a row, left to right, centred vertically between the
 // top and bottom padding. With `centerChildren` the whole row, paddings included, is centred in
-// the node's width; otherwise it starts at the left edge.
+// the node's width; otherwise it starts at the left edge. `mirrored` lays the same row out
+// right to left, as its mirror image (a right-to-left interface).
 class RowLayout : public Component {
   public:
+    bool mirrored = false;
     float paddingLeft = 0.0f;
     float paddingRight = 0.0f;
     float paddingTop = 0.0f;

@@ -2,6 +2,7 @@
 
 #include "platform/Node.h"
 #include "platform/Widgets.h"
+#include "ui/PanelUI.h"
 
 namespace ww {
 
@@ -23,6 +24,7 @@ bool QuizSlot::Pressable() const {
 void QuizSlot::Paint(Label* text, Color c, const Sprite& s) {
     if (text) text->color = c;
     if (background) background->sprite = s;
+    PanelUI::KeepLegible(node());
 }
 
 }  // namespace ww

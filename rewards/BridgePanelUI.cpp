@@ -11,6 +11,7 @@
 #include "rewards/RewardManager.h"
 #include "ui/LobbyCatController.h"
 #include "ui/LobbyPanelUI.h"
+#include "ui/ReadingDirection.h"
 
 namespace ww {
 namespace {
@@ -102,7 +103,11 @@ void BridgePanelUI::ShowResult() {
         const int shown =
             std::clamp(count, 0, std::max(0, static_cast<int>(countSprites.size()) - 1));
         if (shown != count) log::Once("the results screen got a count of " + std::to_string(count));
-        if (const Sprite* picture = Entry(countSprites, shown, "count")) {
+        // Persian writes its numbers in Persian digits, as its texts do.
+        const bool persian =
+            WritesPersianDigits(dcInstance->language) && !persianCountSprites.empty();
+        if (const Sprite* picture =
+                Entry(persian ? persianCountSprites : countSprites, shown, "count")) {
             resultCountImg->sprite = *picture;
         }
     }

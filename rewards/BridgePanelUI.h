@@ -30,8 +30,9 @@ class BridgePanelUI : public PanelUI {
     Picture* resultCountImg = nullptr;
     Picture* starImg = nullptr;
     Sprite zeroStarSprite;
-    std::vector<Sprite> countSprites;   // by right answers, 0 to 8
-    std::vector<Sprite> resultSprites;  // by language number - 1
+    std::vector<Sprite> countSprites;         // by right answers, 0 to 8
+    std::vector<Sprite> persianCountSprites;  // the same in Persian digits
+    std::vector<Sprite> resultSprites;        // by language number - 1
     Node* NextButton = nullptr;
     RowLayout* horizontalLayoutGroup = nullptr;
 

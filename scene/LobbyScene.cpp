@@ -54,9 +54,9 @@ Label& AddFishCounter(Node& parent, const std::string& name, float x, const std:
 // A tile of the bottom row: an icon over a caption.
 Label& AddNavTile(Node& parent, const std::string& name, float x, Color color,
                   const std::string& emoji, std::function<void()> onPress) {
-    ButtonParts tile = AddRaisedButton(parent, name, x, 1500, 300, 164, color, std::move(onPress));
+    ButtonParts tile = AddRaisedButton(parent, name, x, 1507, 300, 150, color, std::move(onPress));
     AddEmoji(*tile.node, "Icon", emoji, 150, 52, 76);
-    return AddText(*tile.node, "Caption", "", 28, palette::kWhite, 150, 122, 284, 80, true);
+    return AddText(*tile.node, "Caption", "", 28, palette::kWhite, 150, 118, 284, 60, true);
 }
 
 Node& AddPlainCat(SceneContext& context, Node& parent, const std::string& name, float x, float y,
@@ -174,17 +174,19 @@ Node& BuildLobbyPanel(SceneContext& context) {
         AddPicture(icon, SectionPicture(content, section)).hitTarget = false;
     }
 
-    // One page button per page, numbered; the current page's button is filled.
+    // One page button per page, numbered; the current page's button is filled. The row sits
+    // between the page panel and the bottom tiles, clear of both (and of a tile raised by the
+    // mouse).
     const int pages = std::max<int>(1, static_cast<int>((content.sections.size() + 8) / 9));
-    Node& pageRow = AddBox(panel, "Pages", 500, 1382, 1000, 90);
+    Node& pageRow = AddBox(panel, "Pages", 500, 1378, 1000, 80);
     for (int p = 0; p < pages; ++p) {
-        const float x = 500 + (static_cast<float>(p) - (pages - 1) / 2.0f) * 112;
-        Node& page = AddBox(pageRow, "Page" + std::to_string(p), x, 45, 82, 82);
+        const float x = 500 + (static_cast<float>(p) - (pages - 1) / 2.0f) * 104;
+        Node& page = AddBox(pageRow, "Page" + std::to_string(p), x, 40, 72, 72);
         AddPicture(page, Circle("page", palette::kWhite, palette::kCoral, 4));
         Button& button = page.AddComponent<Button>();
         button.disabledTint = palette::kCoral;
         button.OnPress([ui, p] { ui->TogglePage(p); });
-        AddText(page, "Number", std::to_string(p + 1), 38, palette::kInk, 41, 40, 80, 76, true);
+        AddText(page, "Number", std::to_string(p + 1), 34, palette::kInk, 36, 35, 70, 66, true);
         lobby.pageButtons.push_back(&button);
         lobby.normalPanels.push_back(PagePanel(p, false));
         lobby.nightPanels.push_back(PagePanel(p, true));
@@ -228,12 +230,11 @@ Node& BuildSectionPanel(SceneContext& context) {
     list.titleText =
         &AddText(header, "Title", "", 60, palette::kCoralDark, 460, 75, 640, 140, true);
 
-    // Enough entries for the largest section, two to a row.
+    // Enough entries for the largest section. Every showing sizes and places them for the
+    // section's number of stages (StageTiles); these are only their first places.
     const size_t entries = std::max<size_t>(1, LargestSectionStageCount(content));
-    const size_t rows = (entries + 1) / 2;
     const float gap = 28;
-    const float tileH =
-        std::min(250.0f, (830.0f - gap * static_cast<float>(rows - 1)) / static_cast<float>(rows));
+    const float tileH = 250;
     Node& stages = AddBox(panel, "Stages", 500, 790, 1000, 830);
     list.parantTransform = &stages;
     for (size_t i = 0; i < entries; ++i) {
@@ -248,13 +249,12 @@ Node& BuildSectionPanel(SceneContext& context) {
             RoundBox("plate-locked", palette::kSilver, Shade(palette::kSilver, 0.9f), 36);
         slot.stageButton = &tile.AddComponent<Button>();
         slot.stageButton->OnPress([s = &slot] { s->StartStudy(); });
-        const float scale = tileH / 250.0f;
-        Node& number = AddBox(tile, "Number", 205, 96 * scale, 132 * scale, 132 * scale);
+        Node& number = AddBox(tile, "Number", 205, 96, 132, 132);
         AddPicture(number, Circle("number", kPlateWhite, Color{1, 1, 1, 0.0f}, 0)).hitTarget =
             false;
-        slot.stageNumberText = &AddText(number, "Text", "1", 70 * scale, palette::kInk, 66 * scale,
-                                        62 * scale, 130 * scale, 110 * scale, true);
-        Node& stars = AddBox(tile, "Stars", 205, 200 * scale, 228 * scale, 76 * scale);
+        slot.stageNumberText =
+            &AddText(number, "Text", "1", 70, palette::kInk, 66, 62, 130, 110, true);
+        Node& stars = AddBox(tile, "Stars", 205, 200, 228, 76);
         slot.starImg =
             &AddPicture(stars, records.starSprites.empty() ? Sprite{} : records.starSprites[0]);
         slot.starImg->hitTarget = false;

@@ -131,6 +131,8 @@ Node& BuildBridgePanel(SceneContext& context, RewardManager& rewards) {
     bridge.resultCountImg->hitTarget = false;
     for (int n = 0; n <= 8; ++n) {
         bridge.countSprites.push_back(Image(context, "result-count-" + std::to_string(n)));
+        bridge.persianCountSprites.push_back(
+            Image(context, "result-count-fa-" + std::to_string(n)));
     }
 
     // The free silver fish after every third stage.

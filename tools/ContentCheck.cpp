@@ -602,7 +602,10 @@ void CheckDrawnPictures(const fs::path& assets, const GameContent& content, Repo
         pictures.push_back({"stars-" + std::to_string(g), "; run tools/make-star-images"});
     for (size_t l = 1; l <= kLanguages; ++l)
         pictures.push_back({"result-title-" + std::to_string(l), redraw});
-    for (int n = 0; n <= 8; ++n) pictures.push_back({"result-count-" + std::to_string(n), redraw});
+    for (int n = 0; n <= 8; ++n) {
+        pictures.push_back({"result-count-" + std::to_string(n), redraw});
+        pictures.push_back({"result-count-fa-" + std::to_string(n), redraw});
+    }
     for (const auto& [name, fix] : pictures) {
         const std::string file = "images/" + name + ".png";
         std::error_code ec;

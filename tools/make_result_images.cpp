@@ -1,6 +1,7 @@
 // Draws the results screen's pictures with the game's own fonts and text layout:
 //   images/result-title-L.png  the title "Correct answers" in interface language L (1 to 9)
 //   images/result-count-N.png  the count of right answers N (0 to 8) out of 8
+//   images/result-count-fa-N.png  the same in Persian digits, for the Persian interface
 //   images/result-titles.tsv   the text each title picture holds, for the content check
 //
 //   make_result_images [ASSETS_DIR]
@@ -12,6 +13,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -165,31 +167,59 @@ bool DrawTitle(ww::text::Fonts& fonts, TextRenderer& renderer, const std::string
     return Save(canvas.get(), png, error);
 }
 
-bool DrawCount(TextRenderer& renderer, int count, const fs::path& png, std::string* error) {
+// The row below the lowest drawn pixel of an ARGB8888 surface (0 when nothing is drawn).
+int InkBottom(const SDL_Surface* surface) {
+    for (int y = surface->h; y-- > 0;) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] >> 24) > 96) return y + 1;
+        }
+    }
+    return 0;
+}
+
+// A number in Latin or in Persian digits (U+06F0..U+06F9).
+std::string Digits(int n, bool persian) {
+    std::string text = std::to_string(n);
+    if (!persian) return text;
+    std::string out;
+    for (const char c : text) {
+        out += static_cast<char>(0xDB);
+        out += static_cast<char>(0xB0 + (c - '0'));
+    }
+    return out;
+}
+
+bool DrawCount(TextRenderer& renderer, int count, bool persian, const fs::path& png,
+               std::string* error) {
     constexpr int kWidth = 420, kHeight = 220;
     TextStyle big;
     big.sizePx = 170.0f;
     big.bold = true;
     big.color = kGold;
-    big.lang = Language::English;
+    big.lang = persian ? Language::Persian : Language::English;
     TextStyle small = big;
     small.sizePx = 84.0f;
     small.color = kInkSoft;
-    SurfacePtr number = Outlined(renderer, std::to_string(count), big, kInk, 8);
+    SurfacePtr number = Outlined(renderer, Digits(count, persian), big, kInk, 8);
     // Appended rather than "/" + ...: GCC 12 at -O3 warns falsely on that form (-Wrestrict).
     std::string outOfText = "/";
-    outOfText += std::to_string(kQuestions);
+    outOfText += Digits(kQuestions, persian);
     SurfacePtr outOf = Outlined(renderer, outOfText, small, kWhite, 6);
     if (!number || !outOf) {
         *error = renderer.LastError();
         return false;
     }
-    // The two parts share a bottom line: "5" then "/8", centred together.
+    // The two parts end on one line, where their ink ends (digits of either script): "5" then
+    // "/8", centred together.
+    const int outOfTop = InkBottom(number.get()) - InkBottom(outOf.get());
+    const int top = std::min(0, outOfTop);
     const int width = number->w + outOf->w;
-    const int height = number->h;
+    const int height = std::max(number->h, outOfTop + outOf->h) - top;
     SurfacePtr art = ww::text::MakeTransparentSurface(width, height);
-    ww::text::BlendOver(art.get(), number.get(), 0, 0);
-    ww::text::BlendOver(art.get(), outOf.get(), number->w, height - outOf->h - height / 7);
+    ww::text::BlendOver(art.get(), number.get(), 0, -top);
+    ww::text::BlendOver(art.get(), outOf.get(), number->w, outOfTop - top);
     SurfacePtr canvas = Centred(art.get(), kWidth, kHeight);
     return Save(canvas.get(), png, error);
 }
@@ -218,10 +248,14 @@ int main(int argc, char** argv) {
         }
         manifest << language << '\t' << text << '\n';
     }
-    for (int count = 0; count <= kQuestions; ++count) {
-        const fs::path png = images / ("result-count-" + std::to_string(count) + ".png");
-        if (!DrawCount(renderer, count, png, &error)) return Fail(error);
+    for (const bool persian : {false, true}) {
+        const std::string prefix = persian ? "result-count-fa-" : "result-count-";
+        for (int count = 0; count <= kQuestions; ++count) {
+            const fs::path png = images / (prefix + std::to_string(count) + ".png");
+            if (!DrawCount(renderer, count, persian, png, &error)) return Fail(error);
+        }
     }
-    std::printf("drew 9 titles and %d counts into %s\n", kQuestions + 1, images.string().c_str());
+    std::printf("drew 9 titles and %d counts in two sets of digits into %s\n", kQuestions + 1,
+                images.string().c_str());
     return 0;
 }

@@ -153,6 +153,7 @@ void LobbyPanelUI::TogglePage(int panelNum) {
     ButtonControll(panelNum);
     SetPanel();
     DisplaySectionButton();
+    KeepLegible(node());
     gcInstance->PlayBubbleSound();
 }
 
@@ -182,6 +183,7 @@ void LobbyPanelUI::ToggleMode() {
     DisplaySectionButton();
     SectionButtonTraslation();
     SetModIcon();
+    KeepLegible(node());
 }
 
 void LobbyPanelUI::EffectiveGoldFish(float newStartScale) {

@@ -84,12 +84,14 @@ void OptionPanelUI::SetLanguage(int newLanguage) {
     gcInstance->PlayToggleCatSound();
     dcInstance->SetLanguage(newLanguage);
     UpdateUI();
+    KeepLegible(node());
 }
 
 void OptionPanelUI::ToggleBG() {
     dcInstance->SetIsBGM(!dcInstance->GetIsBGM());
     gcInstance->PlayToggleSound();
     UpdateSoundUI();
+    KeepLegible(node());
     gcInstance->ToggleBackgroundMusic();
 }
 
@@ -97,6 +99,7 @@ void OptionPanelUI::ToggleSFX() {
     dcInstance->SetIsSFX(!dcInstance->GetIsSFX());
     gcInstance->PlayToggleSound();
     UpdateSoundUI();
+    KeepLegible(node());
 }
 
 }  // namespace ww

@@ -37,6 +37,21 @@ void PanelUI::Enabled() {
     legibility_.Apply(*canvas, node());
 }
 
+void PanelUI::KeepLegible(const Node& changed) {
+    if (!changed.ActiveInHierarchy()) return;  // checked when it is shown
+    const Node* canvas = &changed;
+    PanelUI* screen = nullptr;
+    for (const Node* n = &changed; n != nullptr; n = n->Parent()) {
+        if (screen == nullptr) screen = n->GetComponent<PanelUI>();
+        canvas = n;
+    }
+    if (screen != nullptr) {
+        screen->legibility_.Apply(*canvas, changed);
+    } else {
+        Legibility().Apply(*canvas, changed);
+    }
+}
+
 void PanelUI::Unmirror() {
     if (!mirrored_) return;
     MirrorLayout(node());

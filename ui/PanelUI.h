@@ -11,6 +11,7 @@ namespace ww {
 
 class GameController;
 class DataController;
+class Node;
 class Picture;
 class Label;
 class Button;
@@ -44,6 +45,12 @@ class PanelUI : public Component {
     virtual bool TakeKey(const std::string& key);
     // Text as the keyboard or an input method sends it; true when the screen used it.
     virtual bool TakeText(const std::string& text);
+
+    // Every showing keeps the screen's texts legible on what lies behind them. Whatever sets a
+    // text's colour or the shape behind it while the screen is shown (a highlight, a switch,
+    // the mode) calls this at once for the part it changed; the screen showing `changed`
+    // checks its texts there as a showing would.
+    static void KeepLegible(const Node& changed);
 
   protected:
     virtual void SetUp() {}

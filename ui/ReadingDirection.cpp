@@ -18,6 +18,8 @@ void MirrorNode(Node& node) {
     const float width = node.Parent() ? node.Parent()->size.x : 0.0f;
     node.position.x = width * (1.0f - 2.0f * node.anchor.x) - node.position.x;
     node.pivot.x = 1.0f - node.pivot.x;
+    // A row lays its children out again on every frame: it keeps their mirrored places.
+    if (RowLayout* row = node.GetComponent<RowLayout>()) row->mirrored = !row->mirrored;
     if (Label* label = node.GetComponent<Label>()) {
         if (label->align == TextAlign::Left) {
             label->align = TextAlign::Right;
@@ -48,6 +50,10 @@ void SpeakBelow(Node& node, const Node& root, int language) {
 }  // namespace
 
 bool ReadsRightToLeft(int language) {
+    return language == 4;
+}
+
+bool WritesPersianDigits(int language) {
     return language == 4;
 }
 

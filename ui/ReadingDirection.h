@@ -17,6 +17,8 @@ class KeepDirection : public Component {};
 
 // Whether the interface language reads right to left (Persian).
 bool ReadsRightToLeft(int language);
+// Whether the interface language writes its numbers in Persian digits (Persian).
+bool WritesPersianDigits(int language);
 
 // Mirrors the places of every node below `root` about its parent's middle and swaps left and
 // right alignments. Applying it twice gives the layout back. Stops at nested screens (which

@@ -8,19 +8,31 @@
 #include "platform/Node.h"
 #include "platform/Widgets.h"
 #include "ui/SectionSlot.h"
+#include "ui/StageTiles.h"
 
 namespace ww {
+
+namespace {
+
+// A box from its top-left corner in the parent, placed by its centre as the scene places it.
+void PlaceBox(Node& node, const Rect& r) {
+    node.anchor = {0.0f, 0.0f};
+    node.pivot = {0.5f, 0.5f};
+    node.position = {r.x + r.w / 2.0f, r.y + r.h / 2.0f};
+    node.size = {r.w, r.h};
+}
+
+}  // namespace
 
 void SectionPanelUI::SetUp() {
     // Every entry is shown at launch, so this finds all of them.
     sectionSlots = parantTransform->FindAllInChildren<SectionSlot>(false);
     SetSlotReference();
-    for (const SectionSlot* slot : sectionSlots) entryPlaces_.push_back(slot->node().position);
-    listPlace_ = parantTransform->position;
     Listen(gcInstance->onUseTicketChanged, [this] {
         Unmirror();
         InitSlotUI();
         FollowReadingDirection();
+        KeepLegible(node());
     });
 }
 
@@ -64,20 +76,22 @@ void SectionPanelUI::InitSlotUI() {
 }
 
 void SectionPanelUI::ArrangeEntries(size_t shown) {
-    if (shown == 0 || entryPlaces_.size() != sectionSlots.size()) return;
-    float top = 0.0f;
-    float bottom = 0.0f;
-    for (size_t i = 0; i < shown; ++i) {
-        Node& entry = sectionSlots[i]->node();
-        entry.position = entryPlaces_[i];
-        const float half = entry.size.y / 2;
-        top = i == 0 ? entry.position.y - half : std::min(top, entry.position.y - half);
-        bottom = std::max(bottom, entry.position.y + half);
+    const std::vector<StageTile> tiles = LayOutStageTiles(shown, parantTransform->size);
+    for (size_t i = 0; i < tiles.size() && i < sectionSlots.size(); ++i) {
+        const StageTile& t = tiles[i];
+        SectionSlot& slot = *sectionSlots[i];
+        PlaceBox(slot.node(), t.tile);
+        if (slot.starImg) PlaceBox(slot.starImg->node(), t.stars);
+        if (slot.lockIcon) PlaceBox(*slot.lockIcon, t.lock);
+        if (slot.stageNumberText && slot.stageNumberText->node().Parent()) {
+            PlaceBox(*slot.stageNumberText->node().Parent(), t.number);
+            // The number fills its circle, a little above the middle as digits sit.
+            const float side = t.number.w;
+            PlaceBox(slot.stageNumberText->node(),
+                     {side * 0.01f, side * 0.055f, side * 0.98f, side * 0.83f});
+            slot.stageNumberText->fontSize = 0.53f * side;
+        }
     }
-    // Two to a row: an odd count leaves the last entry alone, so it goes to the middle.
-    if (shown % 2 == 1) sectionSlots[shown - 1]->node().position.x = parantTransform->size.x / 2;
-    const float spare = std::max(0.0f, parantTransform->size.y - (bottom - top));
-    parantTransform->position = {listPlace_.x, listPlace_.y + spare / 2 - top};
 }
 
 }  // namespace ww

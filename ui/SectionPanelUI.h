@@ -41,11 +41,8 @@ class SectionPanelUI : public PanelUI {
 
   private:
     void SetSection(const std::string& newSectionName);
-    // Centres the shown entries in the space the scene gives them, and a lone last entry in
-    // its row.
+    // Sizes and places the shown entries for their number (see StageTiles).
     void ArrangeEntries(size_t shown);
-    std::vector<Vec2> entryPlaces_;
-    Vec2 listPlace_{};
 };
 
 }  // namespace ww

@@ -13,6 +13,10 @@ namespace {
 
 constexpr Color kLabelOn{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kLabelOff{0.5f, 0.5f, 0.5f, 1.0f};
+// The switch's face when romanization is off: a dimmed slate, so the state shows at a glance
+// beside the cross even where the label's colour has to yield to contrast.
+constexpr Color kFaceOn = Color::White();
+constexpr Color kFaceOff{0.58f, 0.6f, 0.66f, 1.0f};
 
 }  // namespace
 
@@ -33,7 +37,16 @@ void StudyPanelUI::SetSlotReference() {
 void StudyPanelUI::SetPhonixSwitch() {
     const bool hidden = dcInstance->isPhonix != 0;
     if (xIconGO) xIconGO->SetActive(hidden);
-    if (romanizationText) romanizationText->color = hidden ? kLabelOff : kLabelOn;
+    if (romanizationText) {
+        romanizationText->color = hidden ? kLabelOff : kLabelOn;
+        // The label lies on the switch's face.
+        Node& face = romanizationText->node().Parent() ? *romanizationText->node().Parent()
+                                                       : romanizationText->node();
+        if (Picture* picture = face.GetComponent<Picture>()) {
+            picture->color = hidden ? kFaceOff : kFaceOn;
+        }
+        KeepLegible(face);
+    }
 }
 
 void StudyPanelUI::FillSlots() {

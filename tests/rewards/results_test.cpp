@@ -153,9 +153,17 @@ TEST_F(Results, TheTitleAndTheCountInEveryLanguage) {
         game->Run(1.0f);
         EXPECT_EQ(SpriteName(*game, kBridge + "/Title"),
                   "result-title-" + std::to_string(language));
-        EXPECT_EQ(SpriteName(*game, kBridge + "/Count"), "result-count-" + std::to_string(count));
-        EXPECT_TRUE(std::filesystem::exists(
-            game->At(kBridge + "/Title").GetComponent<Picture>()->sprite.source));
+        // Persian counts in Persian digits, and its button row reads from the right: home first.
+        const bool persian = language == 4;
+        EXPECT_EQ(SpriteName(*game, kBridge + "/Count"),
+                  (persian ? "result-count-fa-" : "result-count-") + std::to_string(count));
+        for (const char* picture : {"/Title", "/Count"}) {
+            EXPECT_TRUE(std::filesystem::exists(
+                game->At(kBridge + picture).GetComponent<Picture>()->sprite.source));
+        }
+        const Rect home = game->At(kBridge + "/Buttons/HomeButton").WorldRect();
+        const Rect replay = game->At(kBridge + "/Buttons/ReplayButton").WorldRect();
+        EXPECT_EQ(home.x > replay.x, persian);
         display->Draw(*game->scene);
         const auto png = screens / ("results-" + std::to_string(language) + ".png");
         EXPECT_TRUE(display->SaveScreenshot(png, &error)) << error;

@@ -117,8 +117,10 @@ struct Content {
             images["stars-" + std::to_string(g) + ".png"] = PngHead(600, 200);
         for (int l = 1; l <= 9; ++l)
             images["result-title-" + std::to_string(l) + ".png"] = PngHead(760, 150);
-        for (int n = 0; n <= 8; ++n)
+        for (int n = 0; n <= 8; ++n) {
             images["result-count-" + std::to_string(n) + ".png"] = PngHead(420, 220);
+            images["result-count-fa-" + std::to_string(n) + ".png"] = PngHead(420, 220);
+        }
         for (int d = 0; d < 80; ++d) distractors.push_back(Syllable(200 + d));
         for (int i = 0; i < 100; ++i) minigame.push_back(Form(i % 40) + "\t" + kPictures[i % 4]);
         for (int k = 0; k < 8; ++k) {

@@ -4,8 +4,12 @@
 // pixels around the button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Tween.h"
 #include "render/Display.h"
@@ -147,8 +151,22 @@ TEST_F(Hover, RedrawsOnlyAroundTheButton) {
         }
     }
     EXPECT_GT(framesDrawn, 0);
-    // Once raised, the screen holds still again.
+    // Once raised, the screen holds still again, and looks as a full redraw of it does.
     EXPECT_TRUE(display->Canvas().Damage().empty());
+    std::vector<std::uint32_t> retained, full;
+    ASSERT_TRUE(display->ReadPixels(&retained, &error)) << error;
+    display->Canvas().Composer().Invalidate();
+    display->Draw(*game->scene);
+    ASSERT_TRUE(display->ReadPixels(&full, &error)) << error;
+    ASSERT_EQ(retained.size(), full.size());
+    int worst = 0;
+    for (std::size_t i = 0; i < full.size(); ++i) {
+        for (const int shift : {0, 8, 16}) {
+            worst = std::max(worst, std::abs(static_cast<int>((retained[i] >> shift) & 0xFF) -
+                                             static_cast<int>((full[i] >> shift) & 0xFF)));
+        }
+    }
+    EXPECT_LE(worst, 8) << "out of 255, as the retained drawing test allows";
 }
 
 }  // namespace
