@@ -15,8 +15,6 @@ namespace {
 
 using namespace shape;
 
-constexpr int kMaxSidePx = 16384;
-
 float Length(float x, float y) {
     return std::sqrt(x * x + y * y);
 }
@@ -105,18 +103,10 @@ Rect ReachOf(const IconPart& q, float margin) {
 
 SDL_Surface* RasterizeIcon(const Sprite& sprite, int widthPx, int heightPx, float rotationDegrees) {
     if (sprite.kind != Sprite::Kind::Icon || !sprite.icon) return nullptr;
-    if (widthPx <= 0 || heightPx <= 0 || widthPx > kMaxSidePx || heightPx > kMaxSidePx) {
-        return nullptr;
-    }
-    const bool turned =
-        std::isfinite(rotationDegrees) && std::fmod(rotationDegrees, 360.0f) != 0.0f;
-    int outW = widthPx, outH = heightPx;
-    if (turned) RotatedSize(widthPx, heightPx, rotationDegrees, &outW, &outH);
-    if (outW > kMaxSidePx || outH > kMaxSidePx) return nullptr;
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = NewShapeSurface(widthPx, heightPx, rotationDegrees);
     if (!surface) return nullptr;
-    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
+    const bool turned = shape::Turned(rotationDegrees);
+    const int outW = surface->w, outH = surface->h;
 
     // Pixels per icon unit, and a pixel's reach in units for the soft edge.
     const float scale = static_cast<float>(std::min(widthPx, heightPx)) / 100.0f;

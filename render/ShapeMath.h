@@ -31,6 +31,11 @@ inline Premul Mix(const Premul& from, const Premul& to, float t) {
             from.b + (to.b - from.b) * t, from.a + (to.a - from.a) * t};
 }
 
+// Whether a picture drawn at this angle needs turning at all.
+inline bool Turned(float rotationDegrees) {
+    return std::isfinite(rotationDegrees) && std::fmod(rotationDegrees, 360.0f) != 0.0f;
+}
+
 inline std::uint32_t ToByte(float v) {
     return static_cast<std::uint32_t>(Clamp01(v) * 255.0f + 0.5f);
 }

@@ -70,6 +70,21 @@ SDL_Surface* RasterizeShape(const Sprite& sprite, int widthPx, int heightPx, flo
     return RasterizeTurnedShape(sprite, widthPx, heightPx, pixelsPerUnit, 0.0f);
 }
 
+SDL_Surface* NewShapeSurface(int widthPx, int heightPx, float rotationDegrees) {
+    if (widthPx <= 0 || heightPx <= 0 || widthPx > kMaxSidePx || heightPx > kMaxSidePx) {
+        return nullptr;
+    }
+    const bool turned = shape::Turned(rotationDegrees);
+    int outW = widthPx, outH = heightPx;
+    if (turned) RotatedSize(widthPx, heightPx, rotationDegrees, &outW, &outH);
+    if (outW > kMaxSidePx || outH > kMaxSidePx) return nullptr;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return nullptr;
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
+    return surface;
+}
+
 SDL_Surface* RasterizeTurnedShape(const Sprite& sprite, int widthPx, int heightPx,
                                   float pixelsPerUnit, float rotationDegrees) {
     using Kind = Sprite::Kind;
@@ -79,20 +94,12 @@ SDL_Surface* RasterizeTurnedShape(const Sprite& sprite, int widthPx, int heightP
         kind != Kind::Star) {
         return nullptr;
     }
-    if (widthPx <= 0 || heightPx <= 0 || widthPx > kMaxSidePx || heightPx > kMaxSidePx) {
-        return nullptr;
-    }
+    SDL_Surface* surface = NewShapeSurface(widthPx, heightPx, rotationDegrees);
+    if (!surface) return nullptr;
+    const bool turned = shape::Turned(rotationDegrees);
+    const int outW = surface->w, outH = surface->h;
     const float unit =
         (pixelsPerUnit > 0.0f && std::isfinite(pixelsPerUnit)) ? pixelsPerUnit : 1.0f;
-    const bool turned =
-        std::isfinite(rotationDegrees) && std::fmod(rotationDegrees, 360.0f) != 0.0f;
-    int outW = widthPx, outH = heightPx;
-    if (turned) RotatedSize(widthPx, heightPx, rotationDegrees, &outW, &outH);
-    if (outW > kMaxSidePx || outH > kMaxSidePx) return nullptr;
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) return nullptr;
-    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
 
     const float halfW = widthPx / 2.0f, halfH = heightPx / 2.0f;
     const float smaller = std::min(halfW, halfH);

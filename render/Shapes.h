@@ -29,6 +29,10 @@ SDL_Surface* RasterizeShape(const Sprite& sprite, int widthPx, int heightPx, flo
 // cheaper to copy than a texture turned at every draw.
 SDL_Surface* RasterizeTurnedShape(const Sprite& sprite, int widthPx, int heightPx,
                                   float pixelsPerUnit, float rotationDegrees);
+// The empty ARGB8888 surface (blending on) that a widthPx x heightPx picture turned clockwise by
+// `rotationDegrees` is drawn into, as large as the turned box; nullptr for an empty or absurd
+// size, or when SDL is out of memory.
+SDL_Surface* NewShapeSurface(int widthPx, int heightPx, float rotationDegrees);
 // The whole-pixel box that holds a widthPx x heightPx box turned by `rotationDegrees`.
 void RotatedSize(int widthPx, int heightPx, float rotationDegrees, int* outWidth, int* outHeight);
 
