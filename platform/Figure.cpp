@@ -10,6 +10,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "platform/HexColor.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Storage.h"
@@ -47,30 +48,6 @@ const FigureEventData* FigureAsset::FindEvent(const std::string& event) const {
 // ---- Parsing --------------------------------------------------------------------------------
 
 namespace {
-
-bool ParseHexColor(const std::string& text, Color& color) {
-    if (text.size() != 7 && text.size() != 9) return false;
-    if (text[0] != '#') return false;
-    unsigned value = 0;
-    for (size_t i = 1; i < text.size(); ++i) {
-        const char c = text[i];
-        value <<= 4;
-        if (c >= '0' && c <= '9')
-            value |= c - '0';
-        else if (c >= 'a' && c <= 'f')
-            value |= c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-            value |= c - 'A' + 10;
-        else
-            return false;
-    }
-    if (text.size() == 7) {
-        color = Color::Hex(value);
-    } else {
-        color = Color::Hex(value >> 8, (value & 0xFF) / 255.0f);
-    }
-    return true;
-}
 
 using json::Float;
 using json::Int;

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/Geometry.h"
 
 namespace ww {
 
-// A picture: an image file, an emoji, or a drawn shape with colours. Value type; the drawing
-// backend caches what it makes from one.
+struct IconShape;
+
+// A picture: an image file, an emoji, a drawn shape with colours, or one of the game's icons.
+// Value type; the drawing backend caches what it makes from one.
 struct Sprite {
-    enum class Kind { None, Image, Emoji, RoundBox, Circle, Ring, Star };
+    enum class Kind { None, Image, Emoji, RoundBox, Circle, Ring, Star, Icon };
     Kind kind = Kind::None;
     std::string name;    // for the tree dump and tests
     std::string source;  // image path or emoji text
@@ -19,13 +22,17 @@ struct Sprite {
     float strokeWidth = 0.0f;
     float cornerRadius = 0.0f;  // RoundBox, in canvas units
     int points = 5;             // Star
+    // Icon: its drawing (name holds its name), fitted into the box. A fill that is not fully
+    // transparent replaces the icon's ink; mirrored draws it flipped left to right.
+    std::shared_ptr<const IconShape> icon;
+    bool mirrored = false;
 
     bool Empty() const { return kind == Kind::None; }
     friend bool operator==(const Sprite& a, const Sprite& b) {
         return a.kind == b.kind && a.name == b.name && a.source == b.source && a.fill == b.fill &&
                a.fillBottom == b.fillBottom && a.stroke == b.stroke &&
                a.strokeWidth == b.strokeWidth && a.cornerRadius == b.cornerRadius &&
-               a.points == b.points;
+               a.points == b.points && a.icon == b.icon && a.mirrored == b.mirrored;
     }
 
     static Sprite Emoji(std::string emoji) {

@@ -17,6 +17,7 @@ namespace ww::render {
 //             side when 0), in the stroke colour, or in the fill when the stroke is transparent.
 //   Star:     `points` tips (at least 3), the first pointing up, inner radius 0.45 of the outer,
 //             stretched so its tips touch the box; a corner radius rounds its tips.
+//   Icon:     the sprite's icon, drawn by RasterizeIcon.
 // Fill runs from `fill` at the top to `fillBottom` at the bottom; a stroke of strokeWidth canvas
 // units lies inside the edge. `pixelsPerUnit` turns canvas units into pixels.
 // nullptr for sprites that are not shapes, for an empty or absurd size, or when SDL is out of

@@ -35,6 +35,8 @@ std::uint64_t HashSprite(const Sprite& s) {
     h = MixColor(h, s.stroke);
     h = MixFloat(h, s.strokeWidth);
     h = MixFloat(h, s.cornerRadius);
+    h = MixHash(h, std::hash<const void*>{}(s.icon.get()));
+    h = MixHash(h, s.mirrored ? 1 : 0);
     return MixHash(h, static_cast<std::uint64_t>(s.points));
 }
 
@@ -84,7 +86,7 @@ std::string SpriteLabel(const Sprite& sprite) {
 
 bool SpriteCache::IsShape(Sprite::Kind kind) {
     return kind == Sprite::Kind::RoundBox || kind == Sprite::Kind::Circle ||
-           kind == Sprite::Kind::Ring || kind == Sprite::Kind::Star;
+           kind == Sprite::Kind::Ring || kind == Sprite::Kind::Star || kind == Sprite::Kind::Icon;
 }
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, text::TextRenderer& text, std::size_t capacity,

@@ -90,10 +90,10 @@ Node& AddShadow(Node& parent, const std::string& name, float x, float y, float w
     return shadow;
 }
 
-Node& AddEmoji(Node& parent, const std::string& name, const std::string& emoji, float x, float y,
-               float size) {
+Node& AddIcon(Node& parent, const std::string& name, const Sprite& icon, float x, float y,
+              float size) {
     Node& node = AddBox(parent, name, x, y, size, size);
-    AddPicture(node, Sprite::Emoji(emoji)).hitTarget = false;
+    AddPicture(node, icon).hitTarget = false;
     return node;
 }
 
@@ -111,13 +111,13 @@ ButtonParts AddRaisedButton(Node& parent, const std::string& name, float x, floa
 }
 
 ButtonParts AddRoundButton(Node& parent, const std::string& name, float x, float y, float size,
-                           Color color, const std::string& emoji, std::function<void()> onPress) {
+                           Color color, const Sprite& icon, std::function<void()> onPress) {
     AddShadow(parent, name, x, y - 2, size, size, Circle("shadow", Shade(color, 0.72f)));
     Node& node = AddBox(parent, name, x, y, size, size);
     Picture& face = AddPicture(node, Circle(name, Shade(color, 1.05f), Shade(color, 0.85f), 3));
     Button& button = node.AddComponent<Button>();
     if (onPress) button.OnPress(std::move(onPress));
-    AddEmoji(node, "Icon", emoji, size / 2, size / 2, size * 0.6f);
+    AddIcon(node, "Icon", icon, size / 2, size / 2, size * 0.62f);
     return {&node, &button, &face, nullptr};
 }
 

@@ -56,7 +56,7 @@ Label& AddText(Node& parent, const std::string& name, const std::string& text, f
 
 // Buttons with a soft shadow beneath them. The shadow is a sibling drawn just before the
 // button (named after it, + "Shadow"), so the face lies on top; hide both together by putting
-// them in a node of their own. The round one carries its emoji in a child named "Icon".
+// them in a node of their own. The round one carries its icon in a child named "Icon".
 struct ButtonParts {
     Node* node;
     Button* button;
@@ -66,16 +66,16 @@ struct ButtonParts {
 ButtonParts AddRaisedButton(Node& parent, const std::string& name, float x, float y, float w,
                             float h, Color color, std::function<void()> onPress);
 ButtonParts AddRoundButton(Node& parent, const std::string& name, float x, float y, float size,
-                           Color color, const std::string& emoji, std::function<void()> onPress);
+                           Color color, const Sprite& icon, std::function<void()> onPress);
 // A raised button with a white caption.
 ButtonParts AddButton(Node& parent, const std::string& name, float x, float y, float w, float h,
                       Color color, const std::string& caption, float captionSize,
                       std::function<void()> onPress);
 Node& AddShadow(Node& parent, const std::string& name, float x, float y, float w, float h,
                 const Sprite& shape);
-// An emoji picture that lets presses through to what lies beneath.
-Node& AddEmoji(Node& parent, const std::string& name, const std::string& emoji, float x, float y,
-               float size);
+// An icon (or any picture), size x size, that lets presses through to what lies beneath.
+Node& AddIcon(Node& parent, const std::string& name, const Sprite& icon, float x, float y,
+              float size);
 
 Sprite RoundBox(const std::string& name, Color top, Color bottom, float radius,
                 Color stroke = Color{0, 0, 0, 0}, float strokeWidth = 0.0f);

@@ -81,6 +81,18 @@ void LoadSounds(GameContent& content, AudioBackend& audio) {
     }
 }
 
+void LoadIcons(GameContent& content) {
+    const auto text = storage::ReadTextFile(content.folder / "icons.json");
+    std::string error;
+    auto icons = text ? ParseIconSet(*text, &error) : std::nullopt;
+    if (!icons) {
+        content.problems.push_back("icons.json: " + (text ? error : std::string("missing")) +
+                                   "; buttons show without icons");
+        return;
+    }
+    content.icons = std::move(*icons);
+}
+
 void LoadSkins(GameContent& content) {
     const auto text = storage::ReadTextFile(content.folder / "skins.json");
     std::string error;
@@ -219,6 +231,7 @@ bool LoadContent(const std::filesystem::path& folder, AudioBackend& audio, GameC
             "distractors.txt is missing; the letter quiz has no distractors");
     }
     LoadSkins(content);
+    LoadIcons(content);
     LoadSounds(content, audio);
     LoadMiniGame(content, audio);
     return true;

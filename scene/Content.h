@@ -10,6 +10,7 @@
 #include "data/CatalogueAssets.h"
 #include "data/WordPictures.h"
 #include "platform/Audio.h"
+#include "platform/Icon.h"
 
 namespace ww {
 
@@ -24,8 +25,9 @@ struct GameContent {
     std::vector<std::string> miniWords;  // the words of the mini game items, in order
     std::vector<CatSkinData> skins;
     std::vector<NameData> names;
-    PictureTable pictures;                                        // see data/WordPictures.h
-    std::map<std::string, std::shared_ptr<AudioClip>> clips;      // by file path
+    PictureTable pictures;                                    // see data/WordPictures.h
+    IconSet icons;                                            // the interface's icons (icons.json)
+    std::map<std::string, std::shared_ptr<AudioClip>> clips;  // by file path
     std::map<std::string, std::vector<const AudioClip*>> sounds;  // sound name -> clips
     std::vector<std::string> problems;  // what is missing or malformed, for the log
 

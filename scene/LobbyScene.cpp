@@ -35,12 +35,12 @@ Sprite SectionPicture(const GameContent& content, const StageBaseData& section) 
 }
 
 // A rounded pill with a fish and its count; pressing it opens the fish panel.
-Label& AddFishCounter(Node& parent, const std::string& name, float x, const std::string& emoji,
+Label& AddFishCounter(Node& parent, const std::string& name, float x, const Sprite& icon,
                       Color accent, std::function<void()> onPress) {
     Node& pill = AddBox(parent, name, x, 80, 290, 92);
     AddPicture(pill, RoundBox(name, kPlateWhite, kPlateCream, 46, Shade(accent, 0.85f), 4));
     pill.AddComponent<Button>().OnPress(std::move(onPress));
-    AddEmoji(pill, "Icon", emoji, 50, 46, 70);
+    AddIcon(pill, "Icon", icon, 50, 46, 76);
     Label& count = AddText(pill, "Count", "0", 44, palette::kInk, 160, 46, 130, 80, true);
     // Any int fits on one line: "-2147483648" shrinks to its smallest size.
     count.wrap = false;
@@ -52,10 +52,10 @@ Label& AddFishCounter(Node& parent, const std::string& name, float x, const std:
 }
 
 // A tile of the bottom row: an icon over a caption.
-Label& AddNavTile(Node& parent, const std::string& name, float x, Color color,
-                  const std::string& emoji, std::function<void()> onPress) {
+Label& AddNavTile(Node& parent, const std::string& name, float x, Color color, const Sprite& icon,
+                  std::function<void()> onPress) {
     ButtonParts tile = AddRaisedButton(parent, name, x, 1507, 300, 150, color, std::move(onPress));
-    AddEmoji(*tile.node, "Icon", emoji, 150, 52, 76);
+    AddIcon(*tile.node, "Icon", icon, 150, 52, 76);
     return AddText(*tile.node, "Caption", "", 28, palette::kWhite, 150, 118, 284, 60, true);
 }
 
@@ -105,11 +105,11 @@ Node& BuildLobbyPanel(SceneContext& context) {
     daily.lobbyPanelUI = &lobby;
 
     // Top bar: the two fish counts and the options.
-    lobby.silverFishText = &AddFishCounter(panel, "SilverFish", 165, "🐟", palette::kSkyDark,
-                                           [nav] { nav->OpenInfoPanel(); });
-    lobby.goldFishText = &AddFishCounter(panel, "GoldFish", 475, "🐠", palette::kGold,
-                                         [nav] { nav->OpenInfoPanel(); });
-    AddRoundButton(panel, "OptionsButton", 920, 80, 100, palette::kSky, "⚙️",
+    lobby.silverFishText = &AddFishCounter(panel, "SilverFish", 165, context.Icon("fish-silver"),
+                                           palette::kSkyDark, [nav] { nav->OpenInfoPanel(); });
+    lobby.goldFishText = &AddFishCounter(panel, "GoldFish", 475, context.Icon("fish-gold"),
+                                         palette::kGold, [nav] { nav->OpenInfoPanel(); });
+    AddRoundButton(panel, "OptionsButton", 920, 80, 100, palette::kSky, context.Icon("settings"),
                    [nav] { nav->OpenOptionPanel(); });
 
     AddText(panel, "Title", "Whisker Words", 56, palette::kCoralDark, 500, 180, 640, 84, true);
@@ -134,18 +134,18 @@ Node& BuildLobbyPanel(SceneContext& context) {
     Node& mode = AddBox(panel, "ModeButton", 140, 430, 230, 160);
     AddPicture(mode, RoundBox("mode", kPlateWhite, kPlateCream, 44, palette::kPeach, 5));
     mode.AddComponent<Button>().OnPress([ui] { ui->ToggleMode(); });
-    Node& modeIcon = AddEmoji(mode, "Icon", "☀️", 115, 58, 84);
+    Node& modeIcon = AddIcon(mode, "Icon", context.Icon("mode-word"), 115, 58, 84);
     lobby.modIconImg = modeIcon.GetComponent<Picture>();
-    lobby.modIconSprites = {Sprite::Emoji("☀️"), Sprite::Emoji("🌙")};
+    lobby.modIconSprites = {context.Icon("mode-word"), context.Icon("mode-letter")};
     lobby.modNameText = &AddText(mode, "Name", "WORDS", 30, palette::kInk, 115, 126, 216, 48, true);
 
     // The promotion button and its shadow are shown and hidden together.
     Node& promoGroup = AddFill(panel, "Promo");
     ButtonParts promo = AddRaisedButton(promoGroup, "PromoButton", 860, 430, 210, 160,
                                         palette::kGold, [ui] { ui->GetPromotionReward(); });
-    AddEmoji(*promo.node, "Icon", "🎁", 105, 58, 84);
+    AddIcon(*promo.node, "Icon", context.Icon("gift"), 105, 58, 84);
     AddText(*promo.node, "Reward", "+10", 38, palette::kWhite, 84, 124, 110, 56, true);
-    AddEmoji(*promo.node, "Fish", "🐠", 152, 124, 46);
+    AddIcon(*promo.node, "Fish", context.Icon("fish-gold"), 152, 124, 50);
     lobby.getPromoGO = &promoGroup;
 
     // The page panel with the section buttons, nine to a page in a 3 x 3 grid.
@@ -193,15 +193,17 @@ Node& BuildLobbyPanel(SceneContext& context) {
     }
 
     // The bottom row: the screens of the lobby.
-    lobby.captions.push_back({&AddNavTile(panel, "MiniGameButton", 175, palette::kMint, "🎧",
-                                          [nav] { nav->OpenMiniGamePanel(); }),
-                              "MINI GAME", ""});
-    lobby.captions.push_back({&AddNavTile(panel, "HouseButton", 500, palette::kCoral, "🏠",
-                                          [nav] { nav->OpenHousePanel(); }),
+    lobby.captions.push_back(
+        {&AddNavTile(panel, "MiniGameButton", 175, palette::kMint, context.Icon("headphones"),
+                     [nav] { nav->OpenMiniGamePanel(); }),
+         "MINI GAME", ""});
+    lobby.captions.push_back({&AddNavTile(panel, "HouseButton", 500, palette::kCoral,
+                                          context.Icon("shop"), [nav] { nav->OpenHousePanel(); }),
                               "HOUSE", "SKIN SHOP"});
-    lobby.captions.push_back({&AddNavTile(panel, "ArchivementButton", 825, palette::kSkyDark, "🏆",
-                                          [nav] { nav->OpenArchivementPanel(); }),
-                              "ACHIEVEMENT", ""});
+    lobby.captions.push_back(
+        {&AddNavTile(panel, "ArchivementButton", 825, palette::kSkyDark, context.Icon("trophy"),
+                     [nav] { nav->OpenArchivementPanel(); }),
+         "ACHIEVEMENT", ""});
     return panel;
 }
 
@@ -216,17 +218,17 @@ Node& BuildSectionPanel(SceneContext& context) {
     list.bgImg = &background;
     list.backAction = [nav] { nav->CloseSectionPanel(); };
 
-    list.silverFishText = &AddFishCounter(panel, "SilverFish", 165, "🐟", palette::kSkyDark,
-                                          [nav] { nav->OpenInfoPanel(); });
-    list.goldFishText = &AddFishCounter(panel, "GoldFish", 475, "🐠", palette::kGold,
-                                        [nav] { nav->OpenInfoPanel(); });
-    AddRoundButton(panel, "CloseButton", 920, 80, 100, palette::kCoral, "✖️",
+    list.silverFishText = &AddFishCounter(panel, "SilverFish", 165, context.Icon("fish-silver"),
+                                          palette::kSkyDark, [nav] { nav->OpenInfoPanel(); });
+    list.goldFishText = &AddFishCounter(panel, "GoldFish", 475, context.Icon("fish-gold"),
+                                        palette::kGold, [nav] { nav->OpenInfoPanel(); });
+    AddRoundButton(panel, "CloseButton", 920, 80, 100, palette::kCoral, context.Icon("close"),
                    [nav] { nav->CloseSectionPanel(); });
 
     Node& header = AddBox(panel, "Header", 500, 250, 920, 150);
     AddPicture(header, RoundBox("header", kPlateWhite, kPlateCream, 52, palette::kPeach, 5));
-    AddEmoji(header, "PawLeft", "🐾", 80, 75, 64);
-    AddEmoji(header, "PawRight", "🐾", 840, 75, 64);
+    AddIcon(header, "PawLeft", context.Icon("paw", palette::kPeach), 80, 75, 64);
+    AddIcon(header, "PawRight", context.Icon("paw", palette::kPeach), 840, 75, 64);
     list.titleText =
         &AddText(header, "Title", "", 60, palette::kCoralDark, 460, 75, 640, 140, true);
 
@@ -258,7 +260,7 @@ Node& BuildSectionPanel(SceneContext& context) {
         slot.starImg =
             &AddPicture(stars, records.starSprites.empty() ? Sprite{} : records.starSprites[0]);
         slot.starImg->hitTarget = false;
-        Node& lock = AddEmoji(tile, "Lock", "🔒", 360, 44, 60);
+        Node& lock = AddIcon(tile, "Lock", context.Icon("lock"), 360, 44, 60);
         lock.SetActive(false);
         slot.lockIcon = &lock;
     }
@@ -271,7 +273,7 @@ Node& BuildSectionPanel(SceneContext& context) {
                                     Shade(palette::kMintDark, 0.85f), 4));
     list.studyButton = &study.AddComponent<Button>();
     list.studyButton->OnPress([nav] { nav->OpenAllStudyPanel(); });
-    AddEmoji(study, "Icon", "📖", 80, 65, 80);
+    AddIcon(study, "Icon", context.Icon("book"), 80, 65, 80);
     list.studyButtonText =
         &AddText(study, "Caption", "SEE ALL", 44, palette::kWhite, 340, 65, 440, 110, true);
 

@@ -37,12 +37,12 @@ Node& AddCard(Node& parent, const std::string& name, float x, float y, float w, 
 }
 
 // A fish count in a pill, for show only (the fish panel opens from the lobby).
-Label& AddFishCount(Node& parent, const std::string& name, float x, const std::string& emoji,
+Label& AddFishCount(Node& parent, const std::string& name, float x, const Sprite& icon,
                     Color accent) {
     Node& pill = AddBox(parent, name, x, 80, 290, 92);
     AddPicture(pill, RoundBox(name, kCard, kCardBottom, 46, Shade(accent, 0.85f), 4)).hitTarget =
         false;
-    AddEmoji(pill, "Icon", emoji, 56, 46, 70);
+    AddIcon(pill, "Icon", icon, 56, 46, 76);
     Label& count = AddText(pill, "Count", "0", 44, palette::kInk, 170, 46, 170, 80, true);
     count.wrap = false;  // any int fits on one line
     count.minFontSize = 15;
@@ -92,7 +92,7 @@ Node& BuildOptionPanel(SceneContext& context) {
     options.backAction = [nav] { nav->CloseOptionPanel(); };
     options.highLightColor = palette::kGold;
 
-    AddRoundButton(panel, "CloseButton", 920, 80, 100, palette::kCoral, "✖️",
+    AddRoundButton(panel, "CloseButton", 920, 80, 100, palette::kCoral, context.Icon("close"),
                    [nav] { nav->CloseOptionPanel(); });
     Node& header = AddCard(panel, "Header", 500, 210, 700, 140);
     options.titleText =
@@ -109,22 +109,23 @@ Node& BuildOptionPanel(SceneContext& context) {
     struct Switch {
         const char* name;
         float x;
-        const char* emoji;
+        const char* icon;
         Picture** slot;
         Node** cross;
         void (OptionPanelUI::*toggle)();
     };
     const Switch switches[] = {
-        {"MusicSwitch", 250, "🎵", &options.bgSlotImage, &options.bgXIcon, &OptionPanelUI::ToggleBG},
-        {"SfxSwitch", 670, "🔊", &options.sfxSlotImage, &options.sfxXIcon,
+        {"MusicSwitch", 250, "music", &options.bgSlotImage, &options.bgXIcon,
+         &OptionPanelUI::ToggleBG},
+        {"SfxSwitch", 670, "sound", &options.sfxSlotImage, &options.sfxXIcon,
          &OptionPanelUI::ToggleSFX},
     };
     for (const Switch& s : switches) {
         Node& node = AddBox(sounds, s.name, s.x, 210, 300, 170);
         *s.slot = &AddPicture(node, options.slotOnOffImg[1]);
         node.AddComponent<Button>().OnPress([ui, toggle = s.toggle] { (ui->*toggle)(); });
-        AddEmoji(node, "Icon", s.emoji, 150, 85, 110);
-        *s.cross = &AddEmoji(node, "Cross", "❌", 150, 85, 130);
+        AddIcon(node, "Icon", context.Icon(s.icon), 150, 85, 110);
+        *s.cross = &AddIcon(node, "Cross", context.Icon("cross"), 150, 85, 130);
     }
 
     // The nine languages, each written in its own script.
@@ -168,9 +169,11 @@ Node& BuildHousePanel(SceneContext& context) {
         house.lobbyCatController2 = cat->GetComponent<LobbyCatController>();
     }
 
-    house.silverFishText = &AddFishCount(panel, "SilverFish", 165, "🐟", palette::kSkyDark);
-    house.goldFishText = &AddFishCount(panel, "GoldFish", 475, "🐠", palette::kGold);
-    AddRoundButton(panel, "CloseButton", 920, 80, 100, palette::kCoral, "✖️",
+    house.silverFishText =
+        &AddFishCount(panel, "SilverFish", 165, context.Icon("fish-silver"), palette::kSkyDark);
+    house.goldFishText =
+        &AddFishCount(panel, "GoldFish", 475, context.Icon("fish-gold"), palette::kGold);
+    AddRoundButton(panel, "CloseButton", 920, 80, 100, palette::kCoral, context.Icon("close"),
                    [nav] { nav->CloseHousePanel(); });
     Node& header = AddCard(panel, "Header", 500, 225, 760, 130);
     house.titleText =
@@ -196,7 +199,7 @@ Node& BuildHousePanel(SceneContext& context) {
         Node& tag = AddBox(cell, "Price", 148, 206, 132, 48);
         AddPicture(tag, RoundBox("price-tag", palette::kGold, Shade(palette::kGold, 0.92f), 24))
             .hitTarget = false;
-        AddEmoji(tag, "Fish", "🐠", 30, 24, 36);
+        AddIcon(tag, "Fish", context.Icon("fish-gold"), 30, 24, 40);
         AddText(tag, "Text", std::to_string(content.skins[static_cast<size_t>(i)].SkinPrice()), 32,
                 palette::kInk, 84, 24, 80, 44, true);
         house.priceTags.push_back(&tag);
@@ -212,10 +215,10 @@ Node& BuildHousePanel(SceneContext& context) {
     Node& face = AddBox(faceBack, "Face", 75, 75, 136, 136);
     house.catFaceIcon = &face.AddComponent<FigureDisplay>(AddFaceFigure(context));
     for (int i = 0; i < skins; ++i) house.catFaceSprites.push_back(std::to_string(i));
-    AddEmoji(*button.node, "Fish", "🐠", 250, 90, 80);
+    AddIcon(*button.node, "Fish", context.Icon("fish-gold"), 250, 90, 86);
     house.priceText =
         &AddText(*button.node, "Price", "0", 64, palette::kWhite, 350, 90, 120, 100, true);
-    AddEmoji(*button.node, "Cart", "🛒", 480, 90, 80);
+    AddIcon(*button.node, "Cart", context.Icon("cart"), 480, 90, 80);
     house.GetButtonGO = &buy;
     return panel;
 }
@@ -258,9 +261,9 @@ Node& BuildArchivementPanel(SceneContext& context) {
     Node& header = AddBox(panel, "Header", 500, 125, 1000, 250);
     AddPicture(header,
                RoundBox("header-band", palette::kSkyDark, Shade(palette::kSkyDark, 0.8f), 0));
-    AddRoundButton(header, "TopButton", 80, 125, 96, palette::kSky, "⬆️",
+    AddRoundButton(header, "TopButton", 80, 125, 96, palette::kSky, context.Icon("top"),
                    [ui] { ui->ResetScroll(); });
-    AddRoundButton(header, "CloseButton", 920, 125, 96, palette::kSky, "✖️",
+    AddRoundButton(header, "CloseButton", 920, 125, 96, palette::kSky, context.Icon("close"),
                    [nav] { nav->CloseArchivementPanel(); });
     achievements.titleText =
         &AddText(header, "Title", "ACHIEVEMENT", 60, palette::kWhite, 500, 125, 660, 110, true);

@@ -43,7 +43,7 @@ Node& BuildMiniGamePanel(SceneContext& context) {
     MiniGameController* controller = &game;
 
     // Header: back, title, lives.
-    AddRoundButton(panel, "BackButton", 80, 80, 100, palette::kCoral, "⬅️",
+    AddRoundButton(panel, "BackButton", 80, 80, 100, palette::kCoral, context.Icon("back"),
                    [nav] { nav->CloseMiniGamePanel(); });
     screen.titleText =
         &AddText(panel, "Title", "MINI GAME", 60, palette::kCoralDark, 430, 80, 520, 90, true);
@@ -95,7 +95,7 @@ Node& BuildMiniGamePanel(SceneContext& context) {
     // The start board: what to do, and the start button.
     Node& start = AddBox(panel, "StartBoard", 500, 1170, 900, 660);
     AddPicture(start, RoundBox("mini-start", kCard, kCardBottom, 48, palette::kPeach, 6));
-    AddEmoji(start, "Headphones", "🎧", 450, 170, 170);
+    AddIcon(start, "Headphones", context.Icon("headphones", palette::kSkyDark), 450, 170, 170);
     game.minigameStartTitle =
         &AddText(start, "Instruction", "Listen to the sound and guess the picture.", 44,
                  palette::kInk, 450, 350, 800, 150, true);

@@ -140,8 +140,8 @@ Node& BuildIngamePanel(SceneContext& context) {
     quiz.charHighLightSprite = RoundBox("letter-lit", palette::kMint, palette::kMintDark, 40,
                                         Shade(palette::kMintDark, 0.85f), 4);
     quiz.defaultAnswerSprite = Circle("mark-plain", Color{1, 1, 1, 0.55f}, Color{1, 1, 1, 0.9f}, 5);
-    quiz.correctSprite = Sprite::Emoji("⭕");
-    quiz.wrongSprite = Sprite::Emoji("❌");
+    quiz.correctSprite = context.Icon("mark-right");
+    quiz.wrongSprite = context.Icon("mark-wrong");
 
     // The sky over the board, by mode: a day sky, a night sky.
     quiz.skyPanelSprites = {RoundBox("sky-day", Color::Hex(0x9FD6FA), Color::Hex(0xFFF3DE), 0),
@@ -171,7 +171,7 @@ Node& BuildIngamePanel(SceneContext& context) {
     quiz.pawletController = &cat.AddComponent<PawletController>();
 
     quiz.timeLimitBar = &panel.AddChild("TimeLimitBar").AddComponent<TimeLimitBar>();
-    AddEmoji(panel, "TimeIcon", "⏰", 78, 1022, 72);
+    AddIcon(panel, "TimeIcon", context.Icon("clock"), 78, 1022, 72);
     AddTimeBar(panel, *quiz.timeLimitBar, 530, 1022, 800, 46);
 
     Node& words = AddBox(panel, "WordButtons", 500, 1330, 1000, 450);

@@ -51,21 +51,21 @@ Node& AddNotice(Node& parent, const std::string& name, float x, float y) {
 
 // A slot of the results screen's button row: a holder with the button's shadow and face, so
 // the row lays out one thing per button.
-Node& AddRowButton(Node& row, const std::string& name, Color color, const std::string& emoji,
+Node& AddRowButton(Node& row, const std::string& name, Color color, const Sprite& icon,
                    std::function<void()> onPress) {
     Node& holder = AddBox(row, name, 0, 0, 280, 150);
     ButtonParts button =
         AddRaisedButton(holder, "Button", 140, 75, 280, 150, color, std::move(onPress));
-    AddEmoji(*button.node, "Icon", emoji, 140, 75, 96);
+    AddIcon(*button.node, "Icon", icon, 140, 75, 96);
     return holder;
 }
 
 // A plate with a fish and its count, as on the lobby but larger.
-Label& AddCountCard(Node& panel, const std::string& name, float y, const std::string& emoji,
+Label& AddCountCard(Node& panel, const std::string& name, float y, const Sprite& icon,
                     Color accent) {
     Node& card = AddBox(panel, name, 500, y, 800, 170);
     AddPicture(card, RoundBox(name, kCard, kCardBottom, 60, Shade(accent, 0.85f), 5));
-    AddEmoji(card, "Icon", emoji, 120, 85, 120);
+    AddIcon(card, "Icon", icon, 120, 85, 120);
     Label& count = AddText(card, "Count", "0", 96, palette::kInk, 470, 85, 520, 140, true);
     return count;
 }
@@ -143,7 +143,7 @@ Node& BuildBridgePanel(SceneContext& context, RewardManager& rewards) {
     fish.AddComponent<FigureDisplay>(context.Figure("fish"));
     rewards.silverFishController = &fish.AddComponent<SilverFishController>();
     AddText(*silverButton.node, "Reward", "+15", 64, palette::kWhite, 320, 70, 200, 100, true);
-    AddEmoji(*silverButton.node, "Icon", "🐟", 450, 70, 70);
+    AddIcon(*silverButton.node, "Icon", context.Icon("fish-silver"), 450, 70, 76);
     bridge.silverFishAdsBtnGO = &silver;
     bridge.silverFishAdsBtn = silverButton.button;
 
@@ -153,9 +153,11 @@ Node& BuildBridgePanel(SceneContext& context, RewardManager& rewards) {
     bridge.horizontalLayoutGroup->centerChildren = true;
     GameController* hubPtr = &hub;
     DataController* recordsPtr = &records;
-    AddRowButton(row, "HomeButton", palette::kMint, "🏠", [hubPtr] { hubPtr->GoHome(); });
-    AddRowButton(row, "ReplayButton", palette::kSkyDark, "🔁", [hubPtr] { hubPtr->RestartStage(); });
-    bridge.NextButton = &AddRowButton(row, "NextButton", palette::kCoral, "⏭️",
+    AddRowButton(row, "HomeButton", palette::kMint, context.Icon("home"),
+                 [hubPtr] { hubPtr->GoHome(); });
+    AddRowButton(row, "ReplayButton", palette::kSkyDark, context.Icon("replay"),
+                 [hubPtr] { hubPtr->RestartStage(); });
+    bridge.NextButton = &AddRowButton(row, "NextButton", palette::kCoral, context.Icon("next"),
                                       [recordsPtr] { recordsPtr->SetNextStage(); });
     return panel;
 }
@@ -174,13 +176,13 @@ Node& BuildTicketUsePanel(SceneContext& context) {
     Node& card = AddBox(panel, "Card", 500, 800, 820, 760);
     AddPicture(card,
                RoundBox("unlock-card", palette::kCream, palette::kPeach, 64, palette::kCoral, 6));
-    AddRoundButton(card, "CloseButton", 740, 80, 96, palette::kCoral, "✖️",
+    AddRoundButton(card, "CloseButton", 740, 80, 96, palette::kCoral, context.Icon("close"),
                    [nav] { nav->CloseTicketCheckPanel(); });
-    AddEmoji(card, "Lock", "🔒", 410, 170, 170);
+    AddIcon(card, "Lock", context.Icon("lock"), 410, 170, 170);
     unlock.descText = &AddText(card, "Message", "", 46, palette::kInk, 410, 380, 700, 200, true);
     ButtonParts button = AddRaisedButton(card, "UnlockButton", 410, 610, 420, 140, palette::kGold,
                                          [records] { records->UnlockStage(); });
-    AddEmoji(*button.node, "Fish", "🐠", 140, 70, 90);
+    AddIcon(*button.node, "Fish", context.Icon("fish-gold"), 140, 70, 96);
     // The price: one gold fish.
     AddText(*button.node, "Price", "1", 64, palette::kWhite, 270, 70, 160, 100, true);
     unlock.unlockButton = button.button;
@@ -197,21 +199,23 @@ Node& BuildInfoPanel(SceneContext& context, RewardManager& rewards) {
     info.backAction = [nav] { nav->CloseInfoPanel(); };
     rewards.infoPanelUI = &info;
 
-    AddRoundButton(panel, "CloseButton", 920, 80, 100, palette::kCoral, "✖️",
+    AddRoundButton(panel, "CloseButton", 920, 80, 100, palette::kCoral, context.Icon("close"),
                    [nav] { nav->CloseInfoPanel(); });
     info.titleText =
         &AddText(panel, "Title", "STORE", 80, palette::kCoralDark, 500, 200, 700, 120, true);
 
-    info.silverFishText = &AddCountCard(panel, "SilverFish", 400, "🐟", palette::kSkyDark);
-    info.goldFishText = &AddCountCard(panel, "GoldFish", 600, "🐠", palette::kGold);
+    info.silverFishText =
+        &AddCountCard(panel, "SilverFish", 400, context.Icon("fish-silver"), palette::kSkyDark);
+    info.goldFishText =
+        &AddCountCard(panel, "GoldFish", 600, context.Icon("fish-gold"), palette::kGold);
 
     // The exchange: its rate in pictures and numbers, so it reads the same in every language.
     Node& rate = AddBox(panel, "Rate", 500, 800, 800, 110);
     AddText(rate, "Silver", "30", 64, palette::kInk, 170, 55, 140, 100, true);
-    AddEmoji(rate, "SilverIcon", "🐟", 280, 55, 84);
-    AddEmoji(rate, "Arrow", "➡️", 400, 55, 70);
+    AddIcon(rate, "SilverIcon", context.Icon("fish-silver"), 280, 55, 90);
+    AddIcon(rate, "Arrow", context.Icon("next"), 400, 55, 70);
     AddText(rate, "Gold", "1", 64, palette::kInk, 520, 55, 100, 100, true);
-    AddEmoji(rate, "GoldIcon", "🐠", 610, 55, 84);
+    AddIcon(rate, "GoldIcon", context.Icon("fish-gold"), 610, 55, 90);
     ButtonParts exchange = AddButton(panel, "ExchangeButton", 500, 940, 520, 130, palette::kCoral,
                                      "EXCHANGE", 54, [ui] { ui->ExchangeFish(); });
     info.captions.push_back({exchange.label, "EXCHANGE"});
@@ -222,14 +226,14 @@ Node& BuildInfoPanel(SceneContext& context, RewardManager& rewards) {
     rewards.cg = &free.AddComponent<Group>();
     ButtonParts freeButton = AddRaisedButton(free, "Button", 320, 100, 640, 200, palette::kMint,
                                              [manager] { manager->ShowGoldFishRewardedAd(); });
-    Node& icon = AddEmoji(*freeButton.node, "Icon", "🎬", 110, 100, 120);
+    Node& icon = AddIcon(*freeButton.node, "Icon", context.Icon("video"), 110, 100, 120);
     info.adsIcon = icon.GetComponent<Picture>();
-    info.adsSprite = {Sprite::Emoji("🎬"), Sprite::Emoji("🎁")};
+    info.adsSprite = {context.Icon("video"), context.Icon("gift")};
     Label& freeCaption =
         AddText(*freeButton.node, "Caption", "FREE", 50, palette::kWhite, 370, 62, 380, 80, true);
     info.captions.push_back({&freeCaption, "FREE"});
     AddText(*freeButton.node, "Reward", "+15", 56, palette::kWhite, 340, 142, 160, 76, true);
-    AddEmoji(*freeButton.node, "Fish", "🐟", 450, 142, 64);
+    AddIcon(*freeButton.node, "Fish", context.Icon("fish-silver"), 450, 142, 70);
     rewards.RewardGoldFishBtn = freeButton.button;
     rewards.noticeIconInner = &AddNotice(free, "Notice", 620, 20);
     if (Node* lobby = context.navigator->lobbyPanel) {
@@ -251,7 +255,7 @@ Node& BuildConsentPanel(SceneContext& context) {
     Node& card = AddBox(panel, "Card", 500, 800, 820, 700);
     AddPicture(
         card, RoundBox("consent-card", palette::kCream, palette::kPeach, 64, palette::kSkyDark, 6));
-    AddEmoji(card, "Icon", "🐾", 410, 150, 140);
+    AddIcon(card, "Icon", context.Icon("paw", palette::kSkyDark), 410, 150, 140);
     consent.messageText =
         &AddText(card, "Message", "", 46, palette::kInk, 410, 360, 720, 260, true);
     ButtonParts close = AddButton(card, "CloseButton", 410, 580, 420, 130, palette::kSkyDark,

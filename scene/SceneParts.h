@@ -38,6 +38,9 @@ struct SceneContext {
 
     const GameContent& content() const { return holder->content; }
     const FigureAsset* Figure(const std::string& name) const;
+    // One of the interface's icons, in its own colours or in `ink`.
+    Sprite Icon(const std::string& name) const;
+    Sprite Icon(const std::string& name, Color ink) const;
 };
 
 // A full-screen panel under the canvas with the word mode's background; its screen changes

@@ -21,6 +21,17 @@ const FigureAsset* SceneContext::Figure(const std::string& name) const {
     return asset;
 }
 
+Sprite SceneContext::Icon(const std::string& name) const {
+    if (!holder->content.icons.Find(name)) log::Once("no icon named " + name + " in the content");
+    return holder->content.icons.Get(name);
+}
+
+Sprite SceneContext::Icon(const std::string& name, Color ink) const {
+    Sprite icon = Icon(name);
+    icon.fill = ink;
+    return icon;
+}
+
 Node& AddScreen(SceneContext& context, const std::string& name) {
     Node& panel = AddFill(*context.canvas, name);
     const std::vector<Sprite>& backgrounds = context.records->backgroundSprites;

@@ -57,7 +57,8 @@ struct CardLayout {
     float soundSize;
 };
 
-WordCard AddWordCard(Node& parent, const std::string& name, float x, float y, const CardLayout& l) {
+WordCard AddWordCard(Node& parent, const std::string& name, float x, float y, const CardLayout& l,
+                     const Sprite& soundIcon) {
     Node& card = AddBox(parent, name, x, y, l.width, l.height);
     AddPicture(card, RoundBox("word-card", kCard, kCardBottom, 44, palette::kPeach, 4));
     const float middle = l.height / 2;
@@ -86,7 +87,7 @@ WordCard AddWordCard(Node& parent, const std::string& name, float x, float y, co
         &AddLeftText(card, "Translation", l.translationSize, palette::kCoralDark, textX,
                      l.translationY, textWidth, l.translationH, false, TextAlign::Auto);
     ButtonParts sound = AddRoundButton(card, "SoundButton", l.width - 20 - l.soundSize / 2, middle,
-                                       l.soundSize, palette::kSky, "🔊", nullptr);
+                                       l.soundSize, palette::kSky, soundIcon, nullptr);
     parts.sound = sound.button;
     parts.soundIcon = sound.node->Find("Icon")->GetComponent<Picture>();
     return parts;
@@ -125,17 +126,17 @@ Node& BuildAllStudyPanel(SceneContext& context) {
         section_text::kWordsPerStage * std::max<size_t>(1, LargestSectionStageCount(content));
     Node& contents = AddScrollList(panel, list, rows, entries);
     for (size_t i = 0; i < entries; ++i) {
-        WordCard card =
-            AddWordCard(contents, "Word" + std::to_string(i), 500, rows.CentreY(i), layout);
+        WordCard card = AddWordCard(contents, "Word" + std::to_string(i), 500, rows.CentreY(i),
+                                    layout, context.Icon("sound"));
         AddWordSlot<AllStudySlotUI>(card, content);
     }
 
     // The header lies over the list, so words scrolled past the top go under it.
     Node& header = AddBox(panel, "Header", 500, 125, 1000, 250);
     AddPicture(header, RoundBox("header-band", palette::kCoral, palette::kCoralDark, 0));
-    AddRoundButton(header, "TopButton", 80, 125, 96, palette::kPeach, "⬆️",
+    AddRoundButton(header, "TopButton", 80, 125, 96, palette::kPeach, context.Icon("top"),
                    [l = &list] { l->ResetScroll(); });
-    AddRoundButton(header, "CloseButton", 920, 125, 96, palette::kPeach, "✖️",
+    AddRoundButton(header, "CloseButton", 920, 125, 96, palette::kPeach, context.Icon("close"),
                    [nav] { nav->CloseAllStudyPanel(); });
     list.titleText =
         &AddText(header, "Title", "PREVIEW", 60, palette::kWhite, 500, 95, 640, 90, true);
@@ -157,7 +158,7 @@ Node& BuildStudyPanel(SceneContext& context) {
     // Header card: back, title, where the player is, the stars, the romanization switch.
     Node& header = AddBox(panel, "Header", 500, 185, 940, 320);
     AddPicture(header, RoundBox("study-header", kCard, kCardBottom, 52, palette::kPeach, 5));
-    AddRoundButton(header, "BackButton", 72, 72, 96, palette::kCoral, "⬅️",
+    AddRoundButton(header, "BackButton", 72, 72, 96, palette::kCoral, context.Icon("back"),
                    [nav] { nav->CloseStudyPanel(); });
     study.titleText =
         &AddText(header, "Title", "PREVIEW", 60, palette::kCoralDark, 470, 72, 620, 90, true);
@@ -179,7 +180,7 @@ Node& BuildStudyPanel(SceneContext& context) {
     Node& icon = AddBox(*romanization.node, "Icon", 46, 42, 64, 64);
     AddPicture(icon, Circle("roman-icon", palette::kWhite)).hitTarget = false;
     AddText(icon, "Text", "Aa", 30, palette::kSkyDark, 32, 30, 64, 50, true);
-    Node& cross = AddEmoji(icon, "Cross", "❌", 32, 32, 56);
+    Node& cross = AddIcon(icon, "Cross", context.Icon("cross"), 32, 32, 56);
     study.xIconGO = &cross;
     study.romanizationText = &AddText(*romanization.node, "Label", "Romanization", 28,
                                       palette::kWhite, 195, 42, 234, 70, true);
@@ -190,7 +191,8 @@ Node& BuildStudyPanel(SceneContext& context) {
     const CardLayout layout{920, 204, 160, 60, 52, 32, 108, 36, 160, 76, 128};
     for (int i = 0; i < 4; ++i) {
         WordCard card = AddWordCard(words, "Word" + std::to_string(i), 500,
-                                    layout.height / 2 + static_cast<float>(i) * 222, layout);
+                                    layout.height / 2 + static_cast<float>(i) * 222, layout,
+                                    context.Icon("sound"));
         AddWordSlot<StudySlot>(card, content);
     }
 
@@ -201,7 +203,7 @@ Node& BuildStudyPanel(SceneContext& context) {
 
     ButtonParts play = AddRaisedButton(panel, "PlayButton", 590, 1420, 600, 150, palette::kCoral,
                                        [nav] { nav->OpenStage(); });
-    AddEmoji(*play.node, "Icon", "▶️", 110, 75, 80);
+    AddIcon(*play.node, "Icon", context.Icon("play"), 110, 75, 80);
     study.playText =
         &AddText(*play.node, "Caption", "PLAY", 58, palette::kWhite, 330, 75, 380, 120, true);
     return panel;

@@ -22,6 +22,7 @@
 #include "platform/Audio.h"
 #include "platform/Figure.h"
 #include "platform/Hangul.h"
+#include "platform/Icon.h"
 #include "platform/ImageHeader.h"
 #include "platform/SkinList.h"
 #include "platform/Storage.h"
@@ -1076,7 +1077,42 @@ const std::vector<FigureNeeds>& NeededFigures() {
     return needs;
 }
 
+const std::vector<const char*>& NeededIcons() {
+    static const std::vector<const char*> needs = {
+        // Moving between screens.
+        "back", "next", "top", "close", "home", "replay", "play",
+        // Sound, settings and the two modes.
+        "sound", "music", "settings", "headphones", "mode-word", "mode-letter",
+        // Rewards and the shop.
+        "lock", "fish-silver", "fish-gold", "shop", "cart", "trophy", "gift", "video", "book",
+        "clock",
+        // Marks and decoration.
+        "mark-right", "mark-wrong", "cross", "paw"};
+    return needs;
+}
+
 namespace {
+
+void CheckIcons(const fs::path& assets, Report& report) {
+    const std::string file = "icons.json";
+    const auto text = storage::ReadTextFile(assets / file);
+    if (!text) {
+        report.Add(file, 0, "missing; the buttons would show no icons (run tools/make-icon-set)");
+        return;
+    }
+    std::string why;
+    const auto icons = ParseIconSet(*text, &why);
+    if (!icons) {
+        const size_t line = TakeErrorLine(why);
+        report.Add(file, line, "the game cannot read this icon file: " + why);
+        return;
+    }
+    for (const char* name : NeededIcons()) {
+        if (!icons->Find(name)) {
+            report.Add(file, 0, "has no icon " + Quoted(name) + ", which the game shows");
+        }
+    }
+}
 
 void CheckCatSkins(const std::string& file, const FigureAsset& figure, const Catalogue& catalogue,
                    Report& report) {
@@ -1282,6 +1318,7 @@ std::vector<std::string> CheckContent(const fs::path& assets, ContentSummary* su
     CheckDistractors(assets, content, catalogue, report);
     CheckSkins(assets, catalogue, report);
     CheckFigures(assets, catalogue, report);
+    CheckIcons(assets, report);
     CheckDrawnPictures(assets, content, report);
     CheckImages(assets, report);
 

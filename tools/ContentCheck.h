@@ -24,7 +24,7 @@ struct ContentSummary {
 // Checks a content folder against every rule the game's code relies on: the section texts and
 // their stages, the pictures and recordings of every word, the interface texts in all nine
 // languages (that every key a screen asks for is there, a scene test shows), the distractor
-// letters, the mini game set, the skins, the sounds and the figures.
+// letters, the mini game set, the skins, the sounds, the figures and the icons.
 //
 // The folder is read with the game's own loader. Returns one line per problem,
 // "file:line: what" (or "file: what" for a problem of the whole file), with the file named
@@ -40,5 +40,8 @@ struct FigureNeeds {
     bool catSkins = false;
 };
 const std::vector<FigureNeeds>& NeededFigures();
+
+// Every icon the screens show, by name: the icon file must draw each of them.
+const std::vector<const char*>& NeededIcons();
 
 }  // namespace ww

@@ -3,7 +3,8 @@
 // Keeps every text of a screen legible on what is drawn behind it: at least 4.5:1 contrast
 // (3:1 for large text), WCAG's measure, from the colours of the shapes beneath. A colour that
 // falls short is moved towards the ink or towards white, whichever side gains, just far enough;
-// the colour the screen set is remembered, so a later background starts from it again.
+// the colour the screen set is remembered, so a later background starts from it again. The
+// icons on buttons are held to 3:1 against the button, as large text is.
 
 #include <unordered_map>
 
@@ -29,7 +30,7 @@ class Legibility {
         Color authored;
         Color shown;
     };
-    std::unordered_map<const Label*, Memory> memory_;
+    std::unordered_map<const void*, Memory> memory_;  // by label or icon picture
 };
 
 }  // namespace ww

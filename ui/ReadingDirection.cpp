@@ -1,5 +1,6 @@
 #include "ui/ReadingDirection.h"
 
+#include "platform/Icon.h"
 #include "platform/Node.h"
 #include "platform/Widgets.h"
 #include "ui/PanelUI.h"
@@ -25,6 +26,13 @@ void MirrorNode(Node& node) {
             label->align = TextAlign::Right;
         } else if (label->align == TextAlign::Right) {
             label->align = TextAlign::Left;
+        }
+    }
+    // Only an icon that points the way of reading turns round; pictures keep their sides.
+    if (Picture* picture = node.GetComponent<Picture>()) {
+        Sprite& sprite = picture->sprite;
+        if (sprite.kind == Sprite::Kind::Icon && sprite.icon && sprite.icon->mirrors) {
+            sprite.mirrored = !sprite.mirrored;
         }
     }
 }

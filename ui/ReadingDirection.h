@@ -1,8 +1,9 @@
 #pragma once
 
 // The reading direction and the language of a screen, put on its nodes in one pass: a right-to-
-// left interface language mirrors the layout (places, alignments, the order of rows and grids);
-// the pictures and what a KeepDirection marks stay as they are. Interface labels take the
+// left interface language mirrors the layout (places, alignments, the order of rows and grids)
+// and the icons that point the way of reading (back, next); the pictures and what a
+// KeepDirection marks stay as they are. Interface labels take the
 // player's language; Korean words keep theirs.
 
 #include "platform/Component.h"

@@ -25,7 +25,7 @@ TEST_F(FishPanel, ShowsBothCountsFromTheLobby) {
     EXPECT_EQ(Text(*game, kSilver), "42");
     EXPECT_EQ(Text(*game, kGold), "3");
     EXPECT_EQ(Text(*game, kInfo + "/Title"), "STORE");
-    EXPECT_EQ(SpriteName(*game, kInfo + "/FreeFish/Button/Icon"), "🎁");
+    EXPECT_EQ(SpriteName(*game, kInfo + "/FreeFish/Button/Icon"), "gift");
     EXPECT_TRUE(game->Tap(kInfo + "/CloseButton"));
     EXPECT_TRUE(game->Shown("Canvas/LobbyPanel"));
 }

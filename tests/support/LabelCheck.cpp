@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/Icon.h"
 #include "platform/Utf8.h"
 
 namespace ww::test {
@@ -113,7 +114,48 @@ void LabelCheck::Check(const Node& root, const std::string& where) {
         if (const Label* label = node->GetComponent<Label>(); label && !label->text.empty()) {
             CheckLabel(root, *node, *label, where);
         }
+        if (const Picture* picture = node->GetComponent<Picture>();
+            picture && picture->sprite.kind == Sprite::Kind::Icon) {
+            CheckIcon(root, *node, picture->sprite, where);
+        }
+        if (const Picture* picture = node->GetComponent<Picture>();
+            picture && picture->sprite.kind == Sprite::Kind::Emoji && !wordPictures.empty() &&
+            !wordPictures.count(picture->sprite.source)) {
+            Note(*node, "emoji",
+                 "shows the emoji " + picture->sprite.source +
+                     ", which is no word's picture: the interface draws its own icons (" + where +
+                     ")");
+        }
         for (const auto& child : node->Children()) stack.push_back(child.get());
+    }
+}
+
+void LabelCheck::CheckIcon(const Node& root, const Node& node, const Sprite& icon,
+                           const std::string& where) {
+    iconsShown_.insert(icon.name);
+    if (!icon.icon) {
+        Note(node, "icon",
+             "shows the icon \"" + icon.name + "\", which icons.json lacks (" + where + ")");
+        return;
+    }
+    // An icon in one ink on a button is held to 3:1 against the button, as large text is.
+    bool onButton = false;
+    for (const Node* n = &node; n && !onButton; n = n->Parent()) {
+        onButton = n->GetComponent<Button>() != nullptr;
+    }
+    if (!checkContrast || !onButton || !icon.icon->OneInk()) return;
+    const Rect box = node.WorldRect();
+    Behind behind;
+    Walk(root, node, {box.x + box.w / 2, box.y + box.h / 2}, behind);
+    if (!behind.found) return;
+    const Color ink = icon.fill.a > 0.0f ? icon.fill : icon.icon->ink;
+    const double ratio =
+        std::min(ContrastRatio(ink, behind.top), ContrastRatio(ink, behind.bottom));
+    if (ratio + 1e-6 < 3.0) {
+        char numbers[80];
+        std::snprintf(numbers, sizeof numbers, " has contrast %.2f:1 on its button, needs 3:1",
+                      ratio);
+        Note(node, "contrast", "the icon \"" + icon.name + "\"" + numbers + " (" + where + ")");
     }
 }
 

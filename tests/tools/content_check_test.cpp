@@ -69,6 +69,7 @@ struct Content {
     std::vector<std::string> skins;
     std::string cat;
     std::map<std::string, std::string> figures;  // file in figures/ -> text
+    std::string icons;                           // icons.json; empty: none written
     std::vector<std::string> sounds;
     std::vector<std::string> recordings;            // Korean forms with a file in words/
     std::map<std::string, std::string> clipRows;    // a form's own row of words/clips.tsv
@@ -127,6 +128,13 @@ struct Content {
             skins.push_back("{\"name\": \"Skin" + std::to_string(k) +
                             "\", \"price\": " + std::to_string(k) + "}");
         }
+        // Every icon the screens show, each a dot.
+        std::vector<std::string> iconList;
+        for (const char* name : NeededIcons()) {
+            iconList.push_back("{\"name\": \"" + std::string(name) +
+                               "\", \"parts\": [{\"disc\": [50, 50, 20]}]}");
+        }
+        icons = "{\"stroke\": 9, \"icons\": [\n" + Join(iconList, ",\n") + "\n]}\n";
         std::vector<std::string> catSkins;
         for (int k = 0; k < 8; ++k) catSkins.push_back("{\"name\": \"" + std::to_string(k) + "\"}");
         cat = "{\"name\": \"cat\", \"skins\": [" + Join(catSkins, ", ") + "]}";
@@ -208,6 +216,7 @@ struct Content {
         write(assets / "minigame.txt", Join(minigame) + "\n");
         write(assets / "skins.json", "[\n  " + Join(skins, ",\n  ") + "\n]\n");
         if (!cat.empty()) write(assets / "figures" / "cat.json", cat);
+        if (!icons.empty()) write(assets / "icons.json", icons);
         for (const auto& [file, text] : figures) write(assets / "figures" / file, text);
         const std::string ogg = ARealClip();
         for (const std::string& sound : sounds) write(assets / "sounds" / (sound + ".ogg"), ogg);
@@ -638,6 +647,23 @@ std::vector<Case> Cases() {
                  "{\n\"name\": \"board\",\n\"parts\": [,]\n}";
          },
          "figures/board.json:3", "cannot read this figure"},
+        // Icons.
+        {"icon file missing", [](Content& c) { c.icons.clear(); }, "icons.json", "missing"},
+        {"icon file not JSON",
+         [](Content& c) { c.icons = "{\"icons\": [\n{\"name\": \"back\",,}\n]}"; }, "icons.json:2",
+         "cannot read this icon file"},
+        {"icon of an unknown primitive",
+         [](Content& c) {
+             const std::string dot = "{\"disc\": [50, 50, 20]}";
+             c.icons.replace(c.icons.find(dot), dot.size(), "{\"blob\": [50, 50, 20]}");
+         },
+         "icons.json", "part 1 has an unknown primitive or key \"blob\""},
+        {"icon the game shows missing",
+         [](Content& c) {
+             const std::string name = "\"name\": \"lock\"";
+             c.icons.replace(c.icons.find(name), name.size(), "\"name\": \"padlock\"");
+         },
+         "icons.json", "has no icon \"lock\", which the game shows"},
         // Pictures.
         {"picture over the bound",
          [](Content& c) {

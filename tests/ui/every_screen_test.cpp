@@ -12,8 +12,10 @@
 #include "core/NameManager.h"
 #include "platform/Scene.h"
 #include "rewards/ConsentPanelUI.h"
+#include "scene/SceneParts.h"
 #include "support/GameFixture.h"
 #include "support/LabelCheck.h"
+#include "tools/ContentCheck.h"
 #include "ui/PanelUI.h"
 #include "ui/UIManager.h"
 
@@ -88,6 +90,14 @@ TEST(EveryScreen, FindsEveryTextItAsksForInAllNineLanguages) {
         test::TempFolders folders;
         test::Game game(folders, code);
         ASSERT_TRUE(game.built);
+        if (labels.wordPictures.empty()) {
+            const GameContent& content = game.scene->Root().GetComponent<ContentHolder>()->content;
+            for (const auto& [form, picture] : content.pictures)
+                labels.wordPictures.insert(picture);
+            for (const Sprite& s : content.mini.Sprites()) labels.wordPictures.insert(s.source);
+            // A section without a picture of its own or of its first word.
+            labels.wordPictures.insert("🐾");
+        }
         // A fish count of any int fits its plate.
         game.records->silverFish = std::numeric_limits<int>::min();
         game.records->goldFish = std::numeric_limits<int>::max();
@@ -123,6 +133,12 @@ TEST(EveryScreen, FindsEveryTextItAsksForInAllNineLanguages) {
             << "no way of the navigator in this test opens " << Joined(neverShown);
         EXPECT_TRUE(game.hub->nameManager->MissingKeys().empty())
             << "translations.tsv has no key " << Joined(game.hub->nameManager->MissingKeys());
+    }
+    // Every icon a screen shows is one the content checker asks the icon file for.
+    const std::set<std::string> needed(NeededIcons().begin(), NeededIcons().end());
+    for (const std::string& icon : labels.IconsShown()) {
+        EXPECT_TRUE(needed.count(icon)) << "the icon \"" << icon << "\" is shown but not in "
+                                        << "NeededIcons(), so no check asks icons.json for it";
     }
     std::string faults;
     for (const std::string& fault : labels.Faults()) faults += "\n  " + fault;

@@ -5,7 +5,10 @@
 #include <string>
 
 #include "data/DataController.h"
+#include "platform/Scene.h"
+#include "platform/Widgets.h"
 #include "support/GameFixture.h"
+#include "ui/ReadingDirection.h"
 #include "ui/UIManager.h"
 
 namespace ww {
@@ -18,6 +21,13 @@ float CentreX(const test::Game& game, const std::string& path) {
 
 const Label& LabelAt(const test::Game& game, const std::string& path) {
     return *game.At(path).GetComponent<Label>();
+}
+
+// Whether the icon at `path` is drawn mirrored.
+bool Mirrored(const test::Game& game, const std::string& path) {
+    const Sprite& sprite = game.At(path).GetComponent<Picture>()->sprite;
+    EXPECT_EQ(sprite.kind, Sprite::Kind::Icon) << path;
+    return sprite.mirrored;
 }
 
 TEST(ReadingDirection, PersianMirrorsTheScreensAndKeepsKoreanWordsKorean) {
@@ -44,6 +54,10 @@ TEST(ReadingDirection, PersianMirrorsTheScreensAndKeepsKoreanWordsKorean) {
     EXPECT_EQ(LabelAt(game, card + "/Korean").align, TextAlign::Right);
     EXPECT_EQ(LabelAt(game, card + "/Korean").language, Label::kKorean);
     EXPECT_EQ(LabelAt(game, card + "/Translation").language, 4);
+    // The back arrow points the way back, to the right; the loudspeaker is no arrow.
+    EXPECT_TRUE(Mirrored(game, "Canvas/StudyPanel/Header/BackButton/Icon"));
+    EXPECT_FALSE(Mirrored(game, card + "/SoundButton/Icon"));
+    EXPECT_FALSE(Mirrored(game, "Canvas/StudyPanel/PlayButton/Icon"));
     EXPECT_TRUE(game.Tap("Canvas/StudyPanel/Header/BackButton"));
 
     // Back to English in the options: the authored layout again.
@@ -62,6 +76,34 @@ TEST(ReadingDirection, PersianMirrorsTheScreensAndKeepsKoreanWordsKorean) {
     EXPECT_LT(CentreX(game, card + "/PictureBack"), CentreX(game, card));
     EXPECT_EQ(LabelAt(game, card + "/Korean").align, TextAlign::Left);
     EXPECT_EQ(LabelAt(game, card + "/Translation").language, 1);
+    EXPECT_FALSE(Mirrored(game, "Canvas/StudyPanel/Header/BackButton/Icon"));
+}
+
+// A laid-out row (the results screen's buttons) reads from the right too, and back again.
+TEST(ReadingDirection, ARowLaysItsChildrenOutFromTheRight) {
+    Scene scene;
+    Node& screen = scene.Root().AddChild("Screen");
+    screen.size = {1000, 200};
+    Node& row = screen.AddChild("Row");
+    row.size = {1000, 200};
+    RowLayout& layout = row.AddComponent<RowLayout>();
+    layout.paddingLeft = 10;
+    layout.spacing = 20;
+    for (const char* name : {"Home", "Replay", "Next"}) row.AddChild(name).size = {200, 100};
+    auto leftOf = [&](const char* name) {
+        return row.Find(name)->WorldRect().x - row.WorldRect().x;
+    };
+    layout.Arrange();
+    EXPECT_FLOAT_EQ(leftOf("Home"), 10.0f);
+    EXPECT_LT(leftOf("Home"), leftOf("Next"));
+    MirrorLayout(screen);
+    layout.Arrange();
+    EXPECT_FLOAT_EQ(leftOf("Home"), 1000.0f - 10.0f - 200.0f);
+    EXPECT_GT(leftOf("Home"), leftOf("Replay"));
+    EXPECT_GT(leftOf("Replay"), leftOf("Next"));
+    MirrorLayout(screen);
+    layout.Arrange();
+    EXPECT_FLOAT_EQ(leftOf("Home"), 10.0f);
 }
 
 }  // namespace
