@@ -132,10 +132,7 @@ int RunGame(const Options& options) {
                      looked.c_str());
         return 1;
     }
-    // The figures are parsed on other threads while the window opens.
     FigureLibrary figures;
-    figures.BeginLoading((sceneSettings.assets / "figures").string());
-    startup.Mark("figures begun");
 
     const render::RendererChoice renderer =
         options.renderer == "software" ? render::RendererChoice::Software
@@ -151,6 +148,9 @@ int RunGame(const Options& options) {
         return 1;
     }
     startup.Mark("display");
+    // The figures are parsed on other threads while the rest of the content loads. Not sooner:
+    // their allocations would slow SDL's start of the window, which is the larger part.
+    figures.BeginLoading((sceneSettings.assets / "figures").string());
     render::SdlMixerBackend* audioOpening = InstallAudio(options.headless);
     startup.Mark("audio");
 
@@ -171,17 +171,18 @@ int RunGame(const Options& options) {
             return 1;
         }
         startup.Mark("scene built");
+        using Clock = std::chrono::steady_clock;
+        using Seconds = std::chrono::duration<double>;
         scene.Load();
         startup.Mark("scene loaded");
+        // Frames are paced from when each began, the first one too: it shows game time 0.
+        auto last = Clock::now();
         display->Draw(scene);
         startup.Mark("first frame");
 
         DisplayHost host(*display);
         const bool scripted = !options.script.empty();
         const long frameLimit = options.frames.value_or(-1);
-        using Clock = std::chrono::steady_clock;
-        using Seconds = std::chrono::duration<double>;
-        auto last = Clock::now();
         for (long frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
             net::PollWeb();
             if (scripted) {
@@ -220,6 +221,8 @@ int RunGame(const Options& options) {
             if (!display->PumpEvents(scene)) break;
             FinishAudio(audioOpening);
             display->Draw(scene);
+            // The fade makes the first frame all cream; this one shows the start screen.
+            if (frame == 0) startup.Mark("second frame");
         }
     }
     audio::SetBackend(nullptr);

@@ -429,11 +429,13 @@ struct FigureLibrary::Loading {
     std::vector<std::optional<std::string>> texts;
     std::vector<std::unique_ptr<FigureAsset>> parsed;
     std::vector<std::string> why;
+    std::vector<size_t> order;  // the longest texts first, so no big one is left for last
     std::atomic<size_t> next{0};
     std::vector<std::thread> workers;
 
     void Work() {
-        for (size_t i = next++; i < files.size(); i = next++) {
+        for (size_t n = next++; n < order.size(); n = next++) {
+            const size_t i = order[n];
             if (texts[i]) parsed[i] = ParseFigureAsset(*texts[i], &why[i]);
         }
     }
@@ -469,6 +471,12 @@ void FigureLibrary::BeginLoading(const std::string& folder) {
     for (const auto& file : loading->files) loading->texts.push_back(storage::ReadTextFile(file));
     loading->parsed.resize(loading->files.size());
     loading->why.resize(loading->files.size());
+    const auto length = [&](size_t i) {
+        return loading->texts[i] ? loading->texts[i]->size() : size_t{0};
+    };
+    for (size_t i = 0; i < loading->files.size(); ++i) loading->order.push_back(i);
+    std::stable_sort(loading->order.begin(), loading->order.end(),
+                     [&](size_t a, size_t b) { return length(a) > length(b); });
     // Parsing is most of the work and each file stands alone; a few threads are plenty.
     const size_t threads = std::min<size_t>(
         {loading->files.size(), 4, std::max(1u, std::thread::hardware_concurrency())});

@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <type_traits>
 
 #include "platform/Log.h"
 #include "platform/OggLength.h"
@@ -13,6 +16,80 @@
 namespace ww::render {
 
 namespace {
+
+// SDL_mixer is opened by the thread that opens the device, not linked: with the decoders it
+// pulls in (FluidSynth, and GLib, JACK and the rest under it) it cost a third of the program's
+// loading before main. The header gives the types; the calls go through this table, which is
+// filled once and only read after that.
+constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
+
+struct MixerCalls {
+    int (*init)(int) = nullptr;
+    void (*quit)() = nullptr;
+    int (*openAudio)(int, Uint16, int, int) = nullptr;
+    void (*closeAudio)() = nullptr;
+    int (*querySpec)(int*, Uint16*, int*) = nullptr;
+    int (*allocateChannels)(int) = nullptr;
+    Mix_Chunk* (*loadWavRw)(SDL_RWops*, int) = nullptr;
+    Mix_Music* (*loadMus)(const char*) = nullptr;
+    void (*freeChunk)(Mix_Chunk*) = nullptr;
+    void (*freeMusic)(Mix_Music*) = nullptr;
+    int (*playChannelTimed)(int, Mix_Chunk*, int, int) = nullptr;
+    int (*playMusic)(Mix_Music*, int) = nullptr;
+    int (*haltChannel)(int) = nullptr;
+    int (*haltMusic)() = nullptr;
+    int (*volume)(int, int) = nullptr;
+    int (*volumeMusic)(int) = nullptr;
+    int (*playing)(int) = nullptr;
+    std::string failure;  // why the library cannot serve, empty when it can
+
+    void Load() {
+        void* library = dlopen(kMixerLibrary, RTLD_NOW | RTLD_LOCAL);
+        if (library == nullptr) {
+            const char* why = dlerror();
+            failure = std::string("sound needs ") + kMixerLibrary +
+                      " (Debian package libsdl2-mixer-2.0-0), which could not be loaded: " +
+                      (why ? why : "not found");
+            return;
+        }
+        bool found = true;
+        auto take = [&](auto& call, const char* name) {
+            call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(dlsym(library, name));
+            found = found && call != nullptr;
+        };
+        take(init, "Mix_Init");
+        take(quit, "Mix_Quit");
+        take(openAudio, "Mix_OpenAudio");
+        take(closeAudio, "Mix_CloseAudio");
+        take(querySpec, "Mix_QuerySpec");
+        take(allocateChannels, "Mix_AllocateChannels");
+        take(loadWavRw, "Mix_LoadWAV_RW");
+        take(loadMus, "Mix_LoadMUS");
+        take(freeChunk, "Mix_FreeChunk");
+        take(freeMusic, "Mix_FreeMusic");
+        take(playChannelTimed, "Mix_PlayChannelTimed");
+        take(playMusic, "Mix_PlayMusic");
+        take(haltChannel, "Mix_HaltChannel");
+        take(haltMusic, "Mix_HaltMusic");
+        take(volume, "Mix_Volume");
+        take(volumeMusic, "Mix_VolumeMusic");
+        take(playing, "Mix_Playing");
+        if (!found) failure = std::string(kMixerLibrary) + " lacks calls the game needs (too old?)";
+    }
+};
+
+// Loaded on the first device opening (on its thread); every later use comes after an open
+// device, which that opening's thread hands over.
+MixerCalls& Mixer() {
+    static MixerCalls calls;
+    return calls;
+}
+
+const MixerCalls& LoadedMixer() {
+    static std::once_flag once;
+    std::call_once(once, [] { Mixer().Load(); });
+    return Mixer();
+}
 
 int MixerVolume(float volume) {
     if (!(volume > 0.0f)) return 0;  // also NaN
@@ -39,12 +116,15 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(std::string* error) {
 }
 
 void SdlMixerBackend::OpenDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    const MixerCalls& mix = LoadedMixer();
+    if (!mix.failure.empty()) {
+        threadFailure_ = mix.failure;
+    } else if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         threadFailure_ = std::string("no audio: ") + SDL_GetError();
     } else {
         subsystemStarted_ = true;
-        Mix_Init(MIX_INIT_OGG);
-        if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkFrames) != 0) {
+        mix.init(MIX_INIT_OGG);
+        if (mix.openAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkFrames) != 0) {
             threadFailure_ = std::string("no audio device opens: ") + Mix_GetError();
         } else {
             deviceOpen_ = true;
@@ -70,10 +150,10 @@ bool SdlMixerBackend::FinishOpening() {
     open_ = true;
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
+    Mixer().querySpec(&frequency, &format, &channels);
     frequency_ = frequency;
     bytesPerFrame_ = channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
-    Mix_AllocateChannels(nextChannel_);
+    Mixer().allocateChannels(nextChannel_);
     std::map<int, Waiting> waiting;
     waiting.swap(waiting_);
     for (auto& [channel, sound] : waiting) StartPlaying(channel, sound.clip, sound.volume, true);
@@ -83,10 +163,11 @@ bool SdlMixerBackend::FinishOpening() {
 SdlMixerBackend::~SdlMixerBackend() {
     if (opener_.joinable()) opener_.join();
     if (!deviceOpen_) return;
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    Mix_CloseAudio();
-    Mix_Quit();
+    const MixerCalls& mix = Mixer();
+    mix.haltChannel(-1);
+    mix.haltMusic();
+    mix.closeAudio();
+    mix.quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -101,13 +182,14 @@ struct LazyChunk {
     bool streamed = false;
     bool failed = false;
     ~LazyChunk() {
-        if (chunk) Mix_FreeChunk(chunk);  // freeing a chunk also stops the channels that play it
-        if (music) Mix_FreeMusic(music);
+        // Freeing a chunk also stops the channels that play it.
+        if (chunk) Mixer().freeChunk(chunk);
+        if (music) Mixer().freeMusic(music);
     }
     // Long clips stream: the 40 s of music would be 7 MB decoded.
     Mix_Music* Stream() {
         if (!music && !failed) {
-            music = Mix_LoadMUS(path.c_str());
+            music = Mixer().loadMus(path.c_str());
             if (!music) {
                 failed = true;
                 log::Warn("cannot load the music " + path + ": " + Mix_GetError());
@@ -121,7 +203,7 @@ struct LazyChunk {
             std::string why;
             const auto bytes = storage::ReadFile(path, audio::kMaxOggBytes, &why);
             chunk = bytes
-                        ? Mix_LoadWAV_RW(
+                        ? Mixer().loadWavRw(
                               SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1)
                         : nullptr;
             if (!chunk) {
@@ -157,7 +239,8 @@ std::shared_ptr<AudioClip> SdlMixerBackend::Load(const std::filesystem::path& pa
 
 int SdlMixerBackend::OpenChannel() {
     const int channel = nextChannel_++;
-    if (open_ && Mix_AllocateChannels(-1) < nextChannel_) Mix_AllocateChannels(nextChannel_);
+    if (open_ && Mixer().allocateChannels(-1) < nextChannel_)
+        Mixer().allocateChannels(nextChannel_);
     return channel;
 }
 
@@ -172,20 +255,21 @@ void SdlMixerBackend::Play(int channel, const AudioClip& clip, float volume, boo
 }
 
 void SdlMixerBackend::StartPlaying(int channel, const AudioClip& clip, float volume, bool loop) {
+    const MixerCalls& mix = Mixer();
     auto* lazy = static_cast<LazyChunk*>(clip.handle.get());
     if (lazy != nullptr && lazy->streamed) {
         if (Mix_Music* music = lazy->Stream()) {
-            if (musicChannel_ >= 0 && musicChannel_ != channel) Mix_HaltChannel(musicChannel_);
+            if (musicChannel_ >= 0 && musicChannel_ != channel) mix.haltChannel(musicChannel_);
             musicChannel_ = channel;
-            Mix_VolumeMusic(MixerVolume(volume));
-            if (Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
+            mix.volumeMusic(MixerVolume(volume));
+            if (mix.playMusic(music, loop ? -1 : 1) != 0) {
                 log::Once("cannot play the music " + clip.name + ": " + Mix_GetError());
             }
         }
         return;
     }
     if (channel == musicChannel_) {
-        Mix_HaltMusic();
+        mix.haltMusic();
         musicChannel_ = -1;
     }
     Mix_Chunk* chunk = lazy ? lazy->Get() : nullptr;
@@ -193,8 +277,8 @@ void SdlMixerBackend::StartPlaying(int channel, const AudioClip& clip, float vol
         log::Once("the sound " + clip.name + " was not loaded by the mixer and stays silent");
         return;
     }
-    Mix_Volume(channel, MixerVolume(volume));
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+    mix.volume(channel, MixerVolume(volume));
+    if (mix.playChannelTimed(channel, chunk, loop ? -1 : 0, -1) < 0) {
         log::Once("cannot play the sound " + clip.name + ": " + Mix_GetError());
     }
 }
@@ -204,11 +288,11 @@ void SdlMixerBackend::Stop(int channel) {
     waiting_.erase(channel);
     if (!open_) return;
     if (channel == musicChannel_) {
-        Mix_HaltMusic();
+        Mixer().haltMusic();
         musicChannel_ = -1;
         return;
     }
-    Mix_HaltChannel(channel);
+    Mixer().haltChannel(channel);
 }
 
 void SdlMixerBackend::SetVolume(int channel, float volume) {
@@ -216,14 +300,14 @@ void SdlMixerBackend::SetVolume(int channel, float volume) {
     if (auto it = waiting_.find(channel); it != waiting_.end()) it->second.volume = volume;
     if (!open_) return;
     if (channel == musicChannel_) {
-        Mix_VolumeMusic(MixerVolume(volume));
+        Mixer().volumeMusic(MixerVolume(volume));
     } else {
-        Mix_Volume(channel, MixerVolume(volume));
+        Mixer().volume(channel, MixerVolume(volume));
     }
 }
 
 bool SdlMixerBackend::IsPlaying(int channel) const {
-    return IsChannel(channel) && Mix_Playing(channel) != 0;
+    return open_ && IsChannel(channel) && Mixer().playing(channel) != 0;
 }
 
 std::unique_ptr<AudioBackend> OpenSdlAudio(std::string* error) {

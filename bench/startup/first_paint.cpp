@@ -3,9 +3,12 @@
 // window that is only mapped, black or in its background colour, does not count). Then it ends
 // the program. Built and run by bench/startup-figures; no window manager is needed.
 //
-//   first_paint [--keep] PROGRAM ARGS...
+//   first_paint [--keep] [--shown] PROGRAM ARGS...
 //
 // --keep leaves the program running and prints its process id on a second line.
+// --shown also prints, after the painted time on the same line, when a window first showed
+// anything but black: a program whose first frame is one colour (the game fades in from its
+// cream) shows itself there, a frame before it counts as painted.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -24,8 +27,9 @@ int IgnoreErrors(Display*, XErrorEvent*) {
     return 0;  // a window may go away between the query and the read
 }
 
-// Whether the window shows at least two colours, read on a grid of points.
-bool ShowsPicture(Display* display, Window window) {
+// Whether the window shows at least two colours, read on a grid of points; `shown` is raised
+// as soon as a point is not black.
+bool ShowsPicture(Display* display, Window window, bool& shown) {
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display, window, &attributes)) return false;
     if (attributes.map_state != IsViewable || attributes.width < 4 || attributes.height < 4) {
@@ -35,10 +39,13 @@ bool ShowsPicture(Display* display, Window window) {
                               static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
     if (image == nullptr) return false;
     const unsigned long first = XGetPixel(image, 0, 0);
+    const unsigned long black = BlackPixel(display, DefaultScreen(display));
     bool painted = false;
     for (int y = 0; y < attributes.height && !painted; y += 3) {
         for (int x = 0; x < attributes.width; x += 3) {
-            if (XGetPixel(image, x, y) != first) {
+            const unsigned long pixel = XGetPixel(image, x, y);
+            shown = shown || pixel != black;
+            if (pixel != first) {
                 painted = true;
                 break;
             }
@@ -48,8 +55,8 @@ bool ShowsPicture(Display* display, Window window) {
     return painted;
 }
 
-bool AnyWindowPainted(Display* display, Window parent, const std::vector<Window>& before,
-                      int depth) {
+bool AnyWindowPainted(Display* display, Window parent, const std::vector<Window>& before, int depth,
+                      bool& shown) {
     Window root = 0, up = 0;
     Window* children = nullptr;
     unsigned count = 0;
@@ -59,8 +66,8 @@ bool AnyWindowPainted(Display* display, Window parent, const std::vector<Window>
         bool old = false;
         for (Window w : before) old = old || w == children[i];
         if (old) continue;
-        painted = ShowsPicture(display, children[i]) ||
-                  (depth > 0 && AnyWindowPainted(display, children[i], {}, depth - 1));
+        painted = ShowsPicture(display, children[i], shown) ||
+                  (depth > 0 && AnyWindowPainted(display, children[i], {}, depth - 1, shown));
     }
     if (children != nullptr) XFree(children);
     return painted;
@@ -82,13 +89,18 @@ std::vector<Window> TopWindows(Display* display) {
 
 int main(int argc, char** argv) {
     int first = 1;
-    bool keep = false;
-    if (argc > 1 && std::strcmp(argv[1], "--keep") == 0) {
-        keep = true;
-        first = 2;
+    bool keep = false, reportShown = false;
+    for (; first < argc && argv[first][0] == '-' && argv[first][1] == '-'; ++first) {
+        if (std::strcmp(argv[first], "--keep") == 0) {
+            keep = true;
+        } else if (std::strcmp(argv[first], "--shown") == 0) {
+            reportShown = true;
+        } else {
+            break;
+        }
     }
     if (argc <= first) {
-        std::fprintf(stderr, "usage: first_paint [--keep] PROGRAM ARGS...\n");
+        std::fprintf(stderr, "usage: first_paint [--keep] [--shown] PROGRAM ARGS...\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -107,10 +119,15 @@ int main(int argc, char** argv) {
         std::perror("first_paint: exec");
         _exit(127);
     }
-    double ms = -1.0;
+    double ms = -1.0, shownMs = -1.0;
     while (true) {
-        if (AnyWindowPainted(display, DefaultRootWindow(display), before, 1)) {
-            ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        bool shown = false;
+        const bool painted =
+            AnyWindowPainted(display, DefaultRootWindow(display), before, 1, shown);
+        const double now = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        if (shown && shownMs < 0.0) shownMs = now;
+        if (painted) {
+            ms = now;
             break;
         }
         int status = 0;
@@ -125,7 +142,10 @@ int main(int argc, char** argv) {
         waitpid(child, nullptr, 0);
         return 1;
     }
-    std::printf("%.1f\n", ms);
+    if (reportShown)
+        std::printf("%.1f %.1f\n", ms, shownMs);
+    else
+        std::printf("%.1f\n", ms);
     if (keep) {
         std::printf("%d\n", static_cast<int>(child));
         return 0;

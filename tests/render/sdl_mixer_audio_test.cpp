@@ -88,6 +88,9 @@ TEST(MixerOpening, TheMusicAskedForWhileOpeningStreamsOnceOpen) {
     backend->Play(musicChannel, *song, 0.2f, true);
     backend->Play(effectChannel, *click, 0.3f, false);
     backend->SetVolume(musicChannel, 0.1f);
+    // The mixer library is loaded by the opening thread: until the device is taken, questions
+    // are answered without it.
+    EXPECT_FALSE(backend->IsPlaying(musicChannel));
     while (backend->FinishOpening()) std::this_thread::yield();
     ASSERT_TRUE(backend->IsOpen()) << backend->Failure();
     EXPECT_EQ(Mix_PlayingMusic(), 1);
