@@ -138,33 +138,77 @@ SDL_Surface* RasterizeIcon(const Sprite& sprite, int widthPx, int heightPx, floa
     const float radians = rotationDegrees * std::numbers::pi_v<float> / 180.0f;
     const float c = turned ? std::cos(radians) : 1.0f, sn = turned ? std::sin(radians) : 0.0f;
     const float cx = outW / 2.0f, cy = outH / 2.0f;
-    for (int y = 0; y < outH; ++y) {
-        auto* row =
-            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
-                                             static_cast<std::ptrdiff_t>(y) * surface->pitch);
-        const float dy = static_cast<float>(y) + 0.5f - cy;
-        for (int x = 0; x < outW; ++x) {
-            const float dx = static_cast<float>(x) + 0.5f - cx;
-            // The pixel's centre in the unturned box, then in icon units around (50, 50).
-            const float lx = dx * c + dy * sn, ly = -dx * sn + dy * c;
-            Vec2 p{50.0f + lx / scale, 50.0f + ly / scale};
-            if (sprite.mirrored) p.x = 100.0f - p.x;
-            Premul acc;
-            for (const Piece& piece : pieces) {
-                if (!piece.reach.Contains(p)) continue;
-                const float coverage = Clamp01(0.5f - piece.Distance(p) * scale);
-                if (coverage <= 0.0f) continue;
-                if (piece.part->cut) {
-                    const float keep = 1.0f - coverage;
-                    acc = {acc.r * keep, acc.g * keep, acc.b * keep, acc.a * keep};
-                } else {
-                    const Premul& s = piece.colour;
-                    const float under = 1.0f - s.a * coverage;
-                    acc = {s.r * coverage + acc.r * under, s.g * coverage + acc.g * under,
-                           s.b * coverage + acc.b * under, s.a * coverage + acc.a * under};
+    // A pixel's centre in the unturned box, then in icon units around (50, 50).
+    auto toIcon = [&](float px, float py) {
+        const float dx = px - cx, dy = py - cy;
+        Vec2 p{50.0f + (dx * c + dy * sn) / scale, 50.0f + (-dx * sn + dy * c) / scale};
+        if (sprite.mirrored) p.x = 100.0f - p.x;
+        return p;
+    };
+    auto composite = [&](Premul acc, const Piece& piece, float coverage) -> Premul {
+        if (piece.part->cut) {
+            const float keep = 1.0f - coverage;
+            return {acc.r * keep, acc.g * keep, acc.b * keep, acc.a * keep};
+        }
+        const Premul& s = piece.colour;
+        const float under = 1.0f - s.a * coverage;
+        return {s.r * coverage + acc.r * under, s.g * coverage + acc.g * under,
+                s.b * coverage + acc.b * under, s.a * coverage + acc.a * under};
+    };
+    auto rowOf = [&](int y) {
+        return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                                static_cast<std::ptrdiff_t>(y) * surface->pitch);
+    };
+
+    // Every distance here is exact, so it changes by at most one pixel a pixel: one sample at
+    // a tile's centre tells which parts miss the tile, which cover it whole, and which cross
+    // it. Only the crossing ones are sampled pixel by pixel.
+    constexpr int kTile = 8;
+    enum class Touch { Misses, Covers, Crosses };
+    std::vector<Touch> touch(pieces.size());
+    for (int ty = 0; ty < outH; ty += kTile) {
+        const int y1 = std::min(ty + kTile, outH);
+        for (int tx = 0; tx < outW; tx += kTile) {
+            const int x1 = std::min(tx + kTile, outW);
+            const Vec2 centre = toIcon((tx + x1) / 2.0f, (ty + y1) / 2.0f);
+            const float reach = std::hypot((x1 - tx - 1) / 2.0f, (y1 - ty - 1) / 2.0f);
+            bool crossed = false;
+            Premul solid;
+            const float around = reach / scale;
+            for (size_t i = 0; i < pieces.size(); ++i) {
+                const Rect& r = pieces[i].reach;
+                if (centre.x < r.x - around || centre.y < r.y - around ||
+                    centre.x > r.x + r.w + around || centre.y > r.y + r.h + around) {
+                    touch[i] = Touch::Misses;  // far from the part's box: no distance needed
+                    continue;
+                }
+                const float d = pieces[i].Distance(centre) * scale;
+                touch[i] = d - reach >= 0.5f    ? Touch::Misses
+                           : d + reach <= -0.5f ? Touch::Covers
+                                                : Touch::Crosses;
+                crossed = crossed || touch[i] == Touch::Crosses;
+                if (touch[i] == Touch::Covers) solid = composite(solid, pieces[i], 1.0f);
+            }
+            if (!crossed) {
+                const std::uint32_t packed = solid.a > 0.0f ? Pack(solid, 1.0f) : 0u;
+                for (int y = ty; y < y1; ++y) std::fill(rowOf(y) + tx, rowOf(y) + x1, packed);
+                continue;
+            }
+            for (int y = ty; y < y1; ++y) {
+                std::uint32_t* row = rowOf(y);
+                for (int x = tx; x < x1; ++x) {
+                    const Vec2 p = toIcon(x + 0.5f, y + 0.5f);
+                    Premul acc;
+                    for (size_t i = 0; i < pieces.size(); ++i) {
+                        if (touch[i] == Touch::Misses) continue;
+                        const float coverage = touch[i] == Touch::Covers
+                                                   ? 1.0f
+                                                   : Clamp01(0.5f - pieces[i].Distance(p) * scale);
+                        if (coverage > 0.0f) acc = composite(acc, pieces[i], coverage);
+                    }
+                    row[x] = acc.a > 0.0f ? Pack(acc, 1.0f) : 0u;
                 }
             }
-            row[x] = acc.a > 0.0f ? Pack(acc, 1.0f) : 0u;
         }
     }
     return surface;
