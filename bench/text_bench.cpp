@@ -31,36 +31,28 @@ void BM_SplitRunsMixedLine(benchmark::State& state) {
 BENCHMARK(BM_SplitRunsMixedLine);
 
 // A label drawn for the first time: shaping, compositing, no cache hit.
-void BM_RenderWordUncached(benchmark::State& state) {
+void RenderUncached(benchmark::State& state, const char* text, Language lang, float wrap) {
     Fonts fonts;
     TextRenderer renderer(fonts);
-    const TextStyle style = Style(Language::Korean, 0);
+    const TextStyle style = Style(lang, wrap);
     for (auto _ : state) {
         renderer.ClearCache();
-        benchmark::DoNotOptimize(renderer.Render("고양이 goyangi", style));
+        benchmark::DoNotOptimize(renderer.Render(text, style));
     }
+}
+
+void BM_RenderWordUncached(benchmark::State& state) {
+    RenderUncached(state, "고양이 goyangi", Language::Korean, 0);
 }
 BENCHMARK(BM_RenderWordUncached);
 
 void BM_RenderWrappedParagraphUncached(benchmark::State& state) {
-    Fonts fonts;
-    TextRenderer renderer(fonts);
-    const TextStyle style = Style(Language::English, 500);
-    for (auto _ : state) {
-        renderer.ClearCache();
-        benchmark::DoNotOptimize(renderer.Render(kParagraph, style));
-    }
+    RenderUncached(state, kParagraph, Language::English, 500);
 }
 BENCHMARK(BM_RenderWrappedParagraphUncached);
 
 void BM_RenderEmojiInTextUncached(benchmark::State& state) {
-    Fonts fonts;
-    TextRenderer renderer(fonts);
-    const TextStyle style = Style(Language::English, 0);
-    for (auto _ : state) {
-        renderer.ClearCache();
-        benchmark::DoNotOptimize(renderer.Render("cat 🐱", style));
-    }
+    RenderUncached(state, "cat 🐱", Language::English, 0);
 }
 BENCHMARK(BM_RenderEmojiInTextUncached);
 

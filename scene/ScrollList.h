@@ -5,6 +5,7 @@
 #include "platform/Node.h"
 #include "platform/Widgets.h"
 #include "scene/Builder.h"
+#include "ui/ScrollListPanelUI.h"
 
 namespace ww::ui_build {
 
@@ -24,8 +25,8 @@ struct ListRows {
 // the content grows down from the view's top and is long enough for `count` rows and the
 // screen's bottom padding. The screen's list fields (`sr`, `parantTransform`, `contentsRect`,
 // `topY`) point at them. Returns the content, the parent of the rows.
-template <class ListScreen>
-Node& AddScrollList(Node& panel, ListScreen& screen, const ListRows& rows, size_t count) {
+inline Node& AddScrollList(Node& panel, ScrollListPanelUI& screen, const ListRows& rows,
+                           size_t count) {
     Node& view = AddBox(panel, "List", 500, 925, 1000, 1350);
     ScrollView& scroll = view.AddComponent<ScrollView>();
     Node& contents = view.AddChild("Content");

@@ -11,10 +11,6 @@
 
 namespace ww {
 
-void AchievementPanelUI::Wake() {
-    RegisterAction("EndResetScroll", [this] { EndResetScroll(); });
-}
-
 void AchievementPanelUI::SetUp() {
     bgImg = node().GetComponent<Picture>();
     // Every entry is shown at launch, so this finds all of them in their order.
@@ -49,19 +45,6 @@ void AchievementPanelUI::DisplayPercentSlot() {
                                   dcInstance->CountAllStarForSection(name), static_cast<int>(i));
     }
     if (contentsRect) contentsRect->position = {0.0f, topY};
-}
-
-void AchievementPanelUI::ResetScroll() {
-    if (sr) {
-        sr->inertia = false;
-        sr->StopMovement();
-    }
-    if (contentsRect) contentsRect->position = {0.0f, topY};
-    CallLater("EndResetScroll", 0.1f);
-}
-
-void AchievementPanelUI::EndResetScroll() {
-    if (sr) sr->inertia = true;
 }
 
 }  // namespace ww

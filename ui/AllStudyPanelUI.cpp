@@ -12,10 +12,6 @@
 
 namespace ww {
 
-void AllStudyPanelUI::Wake() {
-    RegisterAction("EndResetScroll", [this] { EndResetScroll(); });
-}
-
 void AllStudyPanelUI::SetUp() {
     // Every entry is shown at launch, so this finds all of them.
     studySlots = parantTransform->FindAllInChildren<AllStudySlotUI>(false);
@@ -66,19 +62,6 @@ void AllStudyPanelUI::FitContent() {
         bottom = std::max(bottom, slot->position.y + (1.0f - slot->pivot.y) * slot->size.y);
     }
     contentsRect->size.y = bottom + contentBottomPadding;
-}
-
-void AllStudyPanelUI::ResetScroll() {
-    if (sr) {
-        sr->inertia = false;
-        sr->StopMovement();
-    }
-    if (contentsRect) contentsRect->position = {0.0f, topY};
-    CallLater("EndResetScroll", 0.1f);
-}
-
-void AllStudyPanelUI::EndResetScroll() {
-    if (sr) sr->inertia = true;
 }
 
 }  // namespace ww

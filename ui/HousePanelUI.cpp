@@ -57,31 +57,25 @@ void HousePanelUI::UpdateFishUI() {
 }
 
 void HousePanelUI::InitUpdateCatUI() {
-    for (size_t i = 0; i < houseCats.size(); ++i) {
-        HouseCatController* cat = houseCats[i];
-        const int skin = static_cast<int>(i);
-        if (!Owned(skin)) {
-            cat->Inactive();
-        } else if (skin == currentNumber) {
-            cat->InitSelect();
-        } else {
-            cat->InitRandomAniamtion();
-        }
-    }
-    ShowPriceTags();
+    ShowCats(&HouseCatController::InitSelect, &HouseCatController::InitRandomAniamtion);
     isFirstUI = false;
 }
 
 void HousePanelUI::UpdateCatUI() {
+    ShowCats(&HouseCatController::Select, &HouseCatController::RandomAniamtion);
+}
+
+void HousePanelUI::ShowCats(void (HouseCatController::*worn)(),
+                            void (HouseCatController::*owned)()) {
     for (size_t i = 0; i < houseCats.size(); ++i) {
         HouseCatController* cat = houseCats[i];
         const int skin = static_cast<int>(i);
         if (!Owned(skin)) {
             cat->Inactive();
         } else if (skin == currentNumber) {
-            cat->Select();
+            (cat->*worn)();
         } else {
-            cat->RandomAniamtion();
+            (cat->*owned)();
         }
     }
     ShowPriceTags();

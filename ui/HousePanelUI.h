@@ -53,6 +53,8 @@ class HousePanelUI : public PanelUI {
     void InitUpdateCatUI();
     void UpdateCatUI();
     void ShowPriceTags();
+    // Every cat as it stands: not owned, worn (`worn`), or owned and idle (`owned`).
+    void ShowCats(void (HouseCatController::*worn)(), void (HouseCatController::*owned)());
     bool Owned(int skin) const;
     void ReskinLobbyCats();
 };
