@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -185,6 +187,9 @@ int RunGame(const Options& options) {
         const long frameLimit = options.frames.value_or(-1);
         for (long frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
             net::PollWeb();
+            // What the figures' parsing threads freed stays in their heaps until given back;
+            // the first frame's wait has time for it.
+            if (frame == 0) malloc_trim(0);
             if (scripted) {
                 const Driver::Status result = driver.Step(scene, &host);
                 if (result == Driver::Status::Failed) {
