@@ -326,63 +326,117 @@ float Sample(const FigureTrack& track, float time) {
 
 }  // namespace
 
+namespace {
+
+enum Property { kX, kY, kRotation, kScaleX, kScaleY, kScale, kAlpha, kUnknown };
+
+Property PropertyOf(const std::string& name) {
+    static const std::pair<const char*, Property> kNames[] = {
+        {"x", kX},           {"y", kY},         {"rotation", kRotation}, {"scaleX", kScaleX},
+        {"scaleY", kScaleY}, {"scale", kScale}, {"alpha", kAlpha}};
+    for (const auto& [text, property] : kNames) {
+        if (name == text) return property;
+    }
+    return kUnknown;
+}
+
+}  // namespace
+
+const FigureDisplay::PoseLinks& FigureDisplay::Links() const {
+    const FigureSkin* skin = asset_ ? asset_->FindSkin(skeleton_.Skin()) : nullptr;
+    const FigureAnimation* animation = state_.Current().animation;
+    PoseLinks& links = links_;
+    if (links.asset == asset_ && links.skin == skin && links.animation == animation &&
+        links.parents.size() == (asset_ ? asset_->parts.size() : 0)) {
+        return links;
+    }
+    links = PoseLinks{asset_, skin, animation, {}, {}, {}, {}};
+    if (!asset_) return links;
+    const auto& parts = asset_->parts;
+    std::unordered_map<std::string_view, int> index;
+    index.reserve(parts.size());
+    for (size_t i = 0; i < parts.size(); ++i) {
+        index.emplace(parts[i].name, static_cast<int>(i));
+    }
+    for (const FigurePart& part : parts) {
+        const auto parent = part.parent.empty() ? index.end() : index.find(part.parent);
+        links.parents.push_back(parent == index.end() ? -1 : parent->second);
+        const Sprite* sprite = &part.sprite;
+        const std::string* text = &part.text;
+        if (skin) {
+            if (auto it = skin->sprites.find(part.name); it != skin->sprites.end()) {
+                sprite = &it->second;
+            }
+            if (auto it = skin->texts.find(part.name); it != skin->texts.end()) {
+                text = &it->second;
+            }
+        }
+        links.sprites.push_back(sprite);
+        links.texts.push_back(text);
+    }
+    if (animation) {
+        for (const FigureTrack& track : animation->tracks) {
+            const auto it = index.find(track.part);
+            const Property property = PropertyOf(track.property);
+            if (it == index.end() || property == kUnknown) continue;
+            links.moves.push_back({it->second, property, &track});
+        }
+    }
+    return links;
+}
+
 std::vector<FigureDisplay::PartPose> FigureDisplay::Pose() const {
     std::vector<PartPose> poses;
     if (!asset_) return poses;
-    const FigureSkin* skin = asset_->FindSkin(skeleton_.Skin());
-    const FigureState::PlayingAnimation& entry = state_.Current();
+    const PoseLinks& links = Links();
+    const float time = state_.Current().time;
     const auto& parts = asset_->parts;
     poses.reserve(parts.size());
-    std::unordered_map<std::string_view, size_t> index;
-    index.reserve(parts.size());
-    for (const FigurePart& part : parts) {
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const FigurePart& part = parts[i];
         PartPose local;
         local.part = &part;
         local.position = part.position;
         local.rotation = part.rotation;
         local.scale = part.scale;
         local.alpha = part.alpha;
-        local.sprite = &part.sprite;
-        local.text = &part.text;
-        if (skin) {
-            if (auto it = skin->sprites.find(part.name); it != skin->sprites.end()) {
-                local.sprite = &it->second;
-            }
-            if (auto it = skin->texts.find(part.name); it != skin->texts.end()) {
-                local.text = &it->second;
-            }
-        }
-        index.emplace(part.name, poses.size());
+        local.sprite = links.sprites[i];
+        local.text = links.texts[i];
         poses.push_back(local);
     }
-    if (entry.animation) {
-        for (const FigureTrack& track : entry.animation->tracks) {
-            const auto it = index.find(track.part);
-            if (it == index.end()) continue;
-            PartPose& local = poses[it->second];
-            const float v = Sample(track, entry.time);
-            if (track.property == "x")
+    for (const PoseLinks::Move& move : links.moves) {
+        PartPose& local = poses[static_cast<size_t>(move.part)];
+        const float v = Sample(*move.track, time);
+        switch (move.property) {
+            case kX:
                 local.position.x += v;
-            else if (track.property == "y")
+                break;
+            case kY:
                 local.position.y += v;
-            else if (track.property == "rotation")
+                break;
+            case kRotation:
                 local.rotation += v;
-            else if (track.property == "scaleX")
+                break;
+            case kScaleX:
                 local.scale.x *= v;
-            else if (track.property == "scaleY")
+                break;
+            case kScaleY:
                 local.scale.y *= v;
-            else if (track.property == "scale")
+                break;
+            case kScale:
                 local.scale = local.scale * v;
-            else if (track.property == "alpha")
+                break;
+            case kAlpha:
                 local.alpha = v;
+                break;
         }
     }
     // Parents come before their children, so each parent is already in the figure's frame.
-    for (PartPose& local : poses) {
-        if (local.part->parent.empty()) continue;
-        const auto it = index.find(local.part->parent);
-        if (it == index.end()) continue;
-        const PartPose& parent = poses[it->second];
+    for (size_t i = 0; i < poses.size(); ++i) {
+        const int parentIndex = links.parents[i];
+        if (parentIndex < 0) continue;
+        PartPose& local = poses[i];
+        const PartPose& parent = poses[static_cast<size_t>(parentIndex)];
         const float radians = parent.rotation * std::numbers::pi_v<float> / 180.0f;
         const float cosine = std::cos(radians), sine = std::sin(radians);
         const Vec2 scaled = local.position * parent.scale;

@@ -161,9 +161,28 @@ class FigureDisplay : public Component {
     std::vector<PartPose> Pose() const;
 
   private:
+    // What Pose looks up by name, found once for an asset, skin and animation: drawn every
+    // frame, a figure would otherwise search its parts' names for every part and track.
+    struct PoseLinks {
+        const FigureAsset* asset = nullptr;
+        const FigureSkin* skin = nullptr;
+        const FigureAnimation* animation = nullptr;
+        std::vector<int> parents;  // index of each part's parent, -1 for the root
+        std::vector<const Sprite*> sprites;
+        std::vector<const std::string*> texts;
+        struct Move {
+            int part = 0;
+            int property = 0;
+            const FigureTrack* track = nullptr;
+        };
+        std::vector<Move> moves;
+    };
+    const PoseLinks& Links() const;
+
     const FigureAsset* asset_ = nullptr;
     FigureState state_;
     FigureSkeleton skeleton_;
+    mutable PoseLinks links_;
 };
 
 // Figure assets by name, loaded from a folder of JSON files once. LoadFolder loads every file

@@ -174,7 +174,7 @@ void CanvasPainter::Copy(SDL_Texture* texture, std::uint64_t serial, const SDL_R
 }
 
 void CanvasPainter::CopyExact(SDL_Texture* texture, std::uint64_t serial, int x, int y, int w,
-                              int h, Color tint, float alpha, bool opaque) {
+                              int h, Color tint, float alpha, const SDL_Rect& solid) {
     const Uint8 a = ToByte(tint.a * alpha);
     if (a == 0 || texture == nullptr || clips_.empty() || w <= 0 || h <= 0) return;
     DrawOp op;
@@ -184,11 +184,15 @@ void CanvasPainter::CopyExact(SDL_Texture* texture, std::uint64_t serial, int x,
                           static_cast<float>(h)};
     op.exact = true;
     op.mod = SDL_Color{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), a};
+    const bool opaque = solid.w == w && solid.h == h;
     op.blend = opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     op.clip = clips_.back();
     op.bounds = Intersect(op.clip, SDL_Rect{x, y, w, h});
     if (op.bounds.w <= 0 || op.bounds.h <= 0) return;
     op.hash = HashOp(op);
+    if (a == 255 && solid.w > 0 && solid.h > 0) {
+        op.solid = Intersect(op.bounds, SDL_Rect{x + solid.x, y + solid.y, solid.w, solid.h});
+    }
     ops_.push_back(op);
 }
 
@@ -216,7 +220,7 @@ void CanvasPainter::DrawSpriteScaled(const Sprite& sprite, const Rect& rect, flo
                 CopyExact(turned.texture, turned.serial,
                           static_cast<int>(std::lround(cx - turned.width / 2.0f)),
                           static_cast<int>(std::lround(cy - turned.height / 2.0f)), turned.width,
-                          turned.height, tint, alpha, false);
+                          turned.height, tint, alpha, turned.solid);
             }
             return;
         }
@@ -228,7 +232,7 @@ void CanvasPainter::DrawSpriteScaled(const Sprite& sprite, const Rect& rect, flo
             if (w <= 0 || h <= 0) return;
             const SpriteCache::Texture exact = sprites_.Exact(sprite, w, h, unit, 0.0f);
             if (exact.texture != nullptr && exact.width == w && exact.height == h) {
-                CopyExact(exact.texture, exact.serial, left, top, w, h, tint, alpha, exact.opaque);
+                CopyExact(exact.texture, exact.serial, left, top, w, h, tint, alpha, exact.solid);
                 return;
             }
         }
@@ -286,7 +290,7 @@ void CanvasPainter::DrawTextBox(std::string_view text, const TextBox& box, const
     if (steady) {
         CopyExact(block.texture, block.serial, static_cast<int>(std::lround(target.x)),
                   static_cast<int>(std::lround(target.y)), block.width, block.height,
-                  Color::White(), box.color.a * alpha, false);
+                  Color::White(), box.color.a * alpha, SDL_Rect{0, 0, 0, 0});
         return;
     }
     Copy(block.texture, block.serial, nullptr, target, 0.0f, Color::White(), box.color.a * alpha);

@@ -88,9 +88,10 @@ class CanvasPainter : public Painter {
     void Copy(SDL_Texture* texture, std::uint64_t serial, const SDL_Rect* source,
               const SDL_FRect& target, float rotationDegrees, Color tint, float alpha,
               bool opaque = false);
-    // A copy at the texture's own size to whole pixels at (x, y).
+    // A copy at the texture's own size to whole pixels at (x, y); `solid` is the box of the
+    // texture that is fully opaque (empty: none).
     void CopyExact(SDL_Texture* texture, std::uint64_t serial, int x, int y, int w, int h,
-                   Color tint, float alpha, bool opaque);
+                   Color tint, float alpha, const SDL_Rect& solid);
     bool Steady() const { return !moving_ && CurrentScale() == 1.0f; }
 
     SDL_Renderer* renderer_;

@@ -23,6 +23,9 @@ struct DrawOp {
     SDL_Rect clip{0, 0, 0, 0};
     SDL_Rect bounds{0, 0, 0, 0};  // the pixels it can touch, inside the clip
     std::uint64_t hash = 0;       // of everything above but the texture's address
+    // Pixels it covers fully opaque, inside the clip (exact copies at full alpha): what was drawn
+    // before it there cannot show.
+    SDL_Rect solid{0, 0, 0, 0};
 };
 
 // The hash of an op's fields, set once it is complete.

@@ -1,7 +1,6 @@
 #include "render/FrameComposer.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "render/HashMix.h"
 
@@ -10,7 +9,12 @@ namespace ww::render {
 namespace {
 
 // More separate rectangles than this cost more in passes over the list than they save.
-constexpr std::size_t kMostRectangles = 12;
+constexpr std::size_t kMostRectangles = 48;
+// Two rectangles whose bounding box adds at most this many pixels are drawn as one.
+constexpr long long kJoinWaste = 256;
+// Opaque boxes kept per rectangle to hide what lies beneath them: a few do nearly all of it.
+constexpr std::size_t kMostCovers = 16;
+constexpr std::size_t kHidden = ~std::size_t{0};
 
 bool Empty(const SDL_Rect& r) {
     return r.w <= 0 || r.h <= 0;
@@ -30,6 +34,11 @@ SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
     const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
     const int right = std::min(a.x + a.w, b.x + b.w), bottom = std::min(a.y + a.h, b.y + b.h);
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
 }
 
 long long Area(const SDL_Rect& r) {
@@ -67,66 +76,75 @@ std::uint64_t HashOp(const DrawOp& op) {
 void FrameComposer::FindDamage(const std::vector<DrawOp>& ops) {
     // An op is unchanged when the same op was drawn last frame, matched in the same order as
     // every other unchanged op: then every pixel outside the changed ops' boxes sees the same
-    // copies in the same order as before.
-    std::unordered_map<std::uint64_t, std::vector<std::size_t>> earlier;
-    earlier.reserve(last_.size());
-    for (std::size_t i = last_.size(); i-- > 0;) earlier[last_[i].hash].push_back(i);
+    // copies in the same order as before. Each op takes the earliest old one it can.
+    byHash_.clear();
+    byHash_.reserve(last_.size());
+    for (std::size_t i = 0; i < last_.size(); ++i) byHash_.push_back({last_[i].hash, i});
+    std::sort(byHash_.begin(), byHash_.end(), [](const HashSlot& a, const HashSlot& b) {
+        return a.hash != b.hash ? a.hash < b.hash : a.index < b.index;
+    });
+    // Within a run of one hash, the slots before a run's cursor can no longer match.
+    cursor_.assign(byHash_.size(), 0);
     matched_.assign(last_.size(), 0);
     std::size_t after = 0;  // old ops before this one can no longer match
-    bool any = false;
     for (const DrawOp& op : ops) {
-        bool found = false;
-        if (auto slot = earlier.find(op.hash); slot != earlier.end()) {
-            std::vector<std::size_t>& indices = slot->second;  // ascending from the back
-            while (!indices.empty() && indices.back() < after) indices.pop_back();
-            for (std::size_t k = indices.size(); k-- > 0;) {
-                const std::size_t i = indices[k];
-                if (!SameOp(last_[i], op)) continue;
-                matched_[i] = 1;
-                after = i + 1;
-                indices.erase(indices.begin() + static_cast<std::ptrdiff_t>(k));
-                found = true;
-                break;
-            }
-        }
-        if (!found && !Empty(op.bounds)) {
-            damage_.push_back(op.bounds);
-            any = true;
-        }
-    }
-    for (std::size_t i = 0; i < last_.size(); ++i) {
-        if (!matched_[i] && !Empty(last_[i].bounds)) {
-            damage_.push_back(last_[i].bounds);
-            any = true;
-        }
-    }
-    if (any) MergeDamage();
-}
-
-void FrameComposer::MergeDamage() {
-    // Overlapping rectangles become one; too many become their bounding box.
-    bool merged = true;
-    while (merged) {
-        merged = false;
-        for (std::size_t i = 0; i < damage_.size() && !merged; ++i) {
-            for (std::size_t j = i + 1; j < damage_.size(); ++j) {
-                const SDL_Rect both = Union(damage_[i], damage_[j]);
-                // Near neighbours join too when joining wastes little.
-                if (Overlap(damage_[i], damage_[j]) ||
-                    Area(both) <= Area(damage_[i]) + Area(damage_[j]) + 4096) {
-                    damage_[i] = both;
-                    damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(j));
-                    merged = true;
+        std::size_t found = last_.size();
+        if (after < last_.size() && SameOp(last_[after], op)) {
+            found = after;  // the usual case: the same op as last frame's next one
+        } else {
+            const auto run = std::lower_bound(
+                byHash_.begin(), byHash_.end(), op.hash,
+                [](const HashSlot& slot, std::uint64_t hash) { return slot.hash < hash; });
+            const std::size_t first = static_cast<std::size_t>(run - byHash_.begin());
+            std::size_t k = first < byHash_.size() ? std::max(first, cursor_[first]) : first;
+            for (; k < byHash_.size() && byHash_[k].hash == op.hash; ++k) {
+                const std::size_t i = byHash_[k].index;
+                if (i < after) {
+                    cursor_[first] = k + 1;
+                    continue;
+                }
+                if (SameOp(last_[i], op)) {
+                    found = i;
                     break;
                 }
             }
         }
+        if (found < last_.size()) {
+            matched_[found] = 1;
+            after = found + 1;
+        } else if (!Empty(op.bounds)) {
+            AddDamage(op.bounds);
+        }
     }
-    if (damage_.size() > kMostRectangles) {
-        SDL_Rect all = damage_.front();
-        for (const SDL_Rect& r : damage_) all = Union(all, r);
-        damage_.assign(1, all);
+    for (std::size_t i = 0; i < last_.size(); ++i) {
+        if (!matched_[i] && !Empty(last_[i].bounds)) AddDamage(last_[i].bounds);
     }
+}
+
+void FrameComposer::AddDamage(SDL_Rect r) {
+    // Overlapping rectangles become one; near neighbours join too when joining wastes little.
+    // The list stays free of such pairs: a grown rectangle is checked against all again. When
+    // it is full, a newcomer joins the rectangle it wastes least with.
+    for (;;) {
+        std::size_t join = damage_.size();
+        long long least = 0;
+        for (std::size_t j = 0; j < damage_.size(); ++j) {
+            const long long waste = Area(Union(r, damage_[j])) - Area(r) - Area(damage_[j]);
+            if (Overlap(r, damage_[j]) || waste <= kJoinWaste) {
+                join = j;
+                break;
+            }
+            if (damage_.size() >= kMostRectangles && (join == damage_.size() || waste < least)) {
+                join = j;
+                least = waste;
+            }
+        }
+        if (join == damage_.size()) break;
+        r = Union(r, damage_[join]);
+        damage_[join] = damage_.back();
+        damage_.pop_back();
+    }
+    damage_.push_back(r);
 }
 
 const std::vector<SDL_Rect>& FrameComposer::Compose(SDL_Renderer* renderer,
@@ -146,18 +164,51 @@ const std::vector<SDL_Rect>& FrameComposer::Compose(SDL_Renderer* renderer,
     height_ = heightPx;
 
     for (const SDL_Rect& area : damage_) {
-        SDL_RenderSetClipRect(renderer, &area);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderFillRect(renderer, &area);
-        for (const DrawOp& op : ops) {
-            if (!Overlap(op.bounds, area)) continue;
+        // What each op touches here; from the top down, an op whose part lies inside a later
+        // op's opaque box cannot show (a card's interior, a part under an opaque silhouette).
+        drawn_.clear();
+        for (std::size_t i = 0; i < ops.size(); ++i) {
+            if (Overlap(ops[i].bounds, area) && Overlap(ops[i].clip, area)) drawn_.push_back(i);
+        }
+        covers_.clear();
+        bool whole = false;  // an opaque box covers the rectangle: nothing shows beneath it
+        std::size_t first = 0;
+        for (std::size_t k = hiding_ ? drawn_.size() : 0; k-- > 0;) {
+            const DrawOp& op = ops[drawn_[k]];
+            const SDL_Rect part = Intersection(op.bounds, area);
+            bool hidden = false;
+            for (const SDL_Rect& cover : covers_) hidden = hidden || Contains(cover, part);
+            if (hidden) {
+                drawn_[k] = kHidden;
+                continue;
+            }
+            if (!Empty(op.solid) && covers_.size() < kMostCovers) {
+                const SDL_Rect cover = Intersection(op.solid, area);
+                if (SameRect(cover, area)) {
+                    whole = true;
+                    first = k;
+                    break;
+                }
+                if (!Empty(cover)) covers_.push_back(cover);
+            }
+        }
+        if (!whole) {
+            SDL_RenderSetClipRect(renderer, &area);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+            SDL_RenderFillRect(renderer, &area);
+        }
+        for (std::size_t k = first; k < drawn_.size(); ++k) {
+            if (drawn_[k] == kHidden) continue;
+            const DrawOp& op = ops[drawn_[k]];
             const SDL_Rect clip = Intersection(op.clip, area);
-            if (Empty(clip)) continue;
             SDL_RenderSetClipRect(renderer, &clip);
             SDL_SetTextureColorMod(op.texture, op.mod.r, op.mod.g, op.mod.b);
             SDL_SetTextureAlphaMod(op.texture, op.mod.a);
-            SDL_SetTextureBlendMode(op.texture, op.blend);
+            // Opaque over all it touches here, blending gives what a plain copy does.
+            const bool plain =
+                hiding_ && !Empty(op.solid) && Contains(op.solid, Intersection(op.bounds, clip));
+            SDL_SetTextureBlendMode(op.texture, plain ? SDL_BLENDMODE_NONE : op.blend);
             const SDL_Rect* source = op.source.w > 0 ? &op.source : nullptr;
             if (op.exact) {
                 const SDL_Rect target{static_cast<int>(op.target.x), static_cast<int>(op.target.y),

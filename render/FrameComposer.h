@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "render/DrawOp.h"
@@ -23,20 +24,33 @@ class FrameComposer {
     void Invalidate() { valid_ = false; }
     // Every frame drawn whole, as without retained drawing.
     void SetRetained(bool retained) { retained_ = retained; }
+    // Every op drawn, even where a later opaque one hides it (a test comparing the two).
+    void SetHiding(bool hiding) { hiding_ = hiding; }
 
     const std::vector<SDL_Rect>& Damage() const { return damage_; }
 
   private:
     void FindDamage(const std::vector<DrawOp>& ops);
-    void MergeDamage();
+    // Adds a changed rectangle, joined with those it overlaps or nearly touches.
+    void AddDamage(SDL_Rect r);
+
+    struct HashSlot {
+        std::uint64_t hash;
+        std::size_t index;  // into last_
+    };
 
     std::vector<DrawOp> last_;
     std::vector<SDL_Rect> damage_;
     std::vector<unsigned char> matched_;
+    std::vector<HashSlot> byHash_;  // last_'s ops by hash, then by order
+    std::vector<std::size_t> cursor_;
+    std::vector<std::size_t> drawn_;  // the ops a rectangle draws
+    std::vector<SDL_Rect> covers_;
     int width_ = 0;
     int height_ = 0;
     bool valid_ = false;
     bool retained_ = true;
+    bool hiding_ = true;
 };
 
 }  // namespace ww::render

@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/Storage.h"
 #include "render/HashMix.h"
+#include "render/OpaqueBox.h"
 #include "render/Shapes.h"
 #include "render/text/TextRenderer.h"
 
@@ -56,26 +57,6 @@ int UnitStep(float pixelsPerUnit) {
 
 float UnitOfStep(int unitStep) {
     return std::exp2(static_cast<float>(unitStep) / float{kUnitStepsPerOctave});
-}
-
-// Every pixel fully covers what lies beneath: such a texture can be copied without blending.
-bool IsOpaque(SDL_Surface& surface) {
-    if (surface.format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_LockSurface(&surface) != 0) {
-        return false;
-    }
-    bool opaque = true;
-    for (int y = 0; y < surface.h && opaque; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(
-            static_cast<const Uint8*>(surface.pixels) + static_cast<size_t>(y) * surface.pitch);
-        for (int x = 0; x < surface.w; ++x) {
-            if ((row[x] >> 24) != 0xFF) {
-                opaque = false;
-                break;
-            }
-        }
-    }
-    SDL_UnlockSurface(&surface);
-    return opaque;
 }
 
 std::string SpriteLabel(const Sprite& sprite) {
@@ -150,7 +131,11 @@ const SpriteCache::Entry& SpriteCache::Store(Key key, std::uint64_t hash, SDL_Su
             SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
             entry.width = surface->w;
             entry.height = surface->h;
-            entry.opaque = IsOpaque(*surface);
+            // Only copies at the texture's own size hide what lies beneath a part of it; a
+            // stretched one needs only to know whether it is opaque throughout.
+            const bool ownSize = key.exact || (key.width == 0 && key.height == 0);
+            entry.solid = OpaqueBox(*surface, ownSize);
+            entry.opaque = entry.solid.w == surface->w && entry.solid.h == surface->h;
             entry.bytes = static_cast<std::size_t>(surface->w) * surface->h * 4;
         } else {
             log::Once("cannot make a texture for the sprite " + SpriteLabel(key.sprite) + ": " +

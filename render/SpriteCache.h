@@ -29,6 +29,9 @@ class SpriteCache {
         int height = 0;
         bool opaque = false;  // every pixel fully opaque: drawn without blending when it can be
         std::uint64_t serial = 0;  // which picture this is; never reused within a run
+        // A box of fully opaque pixels inside it (texture pixels; empty when none is worth
+        // knowing): at its own size it hides whatever lies beneath that box.
+        SDL_Rect solid{0, 0, 0, 0};
     };
 
     // The budget bounds the pixels kept; the entry count only bounds the bookkeeping.
@@ -85,6 +88,7 @@ class SpriteCache {
         int height = 0;
         std::size_t bytes = 0;
         bool opaque = false;
+        SDL_Rect solid{0, 0, 0, 0};
         std::uint64_t serial = 0;
         std::uint64_t frame = 0;  // the last frame that used it
     };
@@ -95,7 +99,8 @@ class SpriteCache {
     // it is not tried again every frame.
     const Entry& Store(Key key, std::uint64_t hash, SDL_Surface* surface);
     static Texture Of(const Entry& entry) {
-        return {entry.texture.get(), entry.width, entry.height, entry.opaque, entry.serial};
+        return {entry.texture.get(), entry.width,  entry.height,
+                entry.opaque,        entry.serial, entry.solid};
     }
     // The emoji or PNG bitmap in ARGB8888; `holder` owns it when it is not the text renderer's.
     SDL_Surface* LoadBitmap(const Sprite& sprite, SurfacePtr& holder);

@@ -52,15 +52,19 @@ class RetainedDrawing : public ::testing::Test {
         ASSERT_NE(navigator, nullptr);
     }
 
-    // One frame: the retained drawing, then a full redraw of the same moment to compare with.
+    // One frame: the retained drawing, then a full redraw of the same moment to compare with,
+    // every copy drawn even where an opaque one above it hides it.
     void Frame(const std::string& where) {
         game->scene->Tick(1.0f / 30.0f);
         display->Draw(*game->scene);
         std::string error;
         std::vector<std::uint32_t> retained, full;
         ASSERT_TRUE(display->ReadPixels(&retained, &error)) << error;
-        display->Canvas().Composer().Invalidate();
+        render::FrameComposer& composer = display->Canvas().Composer();
+        composer.Invalidate();
+        composer.SetHiding(false);
         display->Draw(*game->scene);
+        composer.SetHiding(true);
         ASSERT_TRUE(display->ReadPixels(&full, &error)) << error;
         const Difference d = Compare(retained, full, display->WidthPx());
         EXPECT_LE(d.worst, kTolerance)
