@@ -10,40 +10,33 @@ namespace {
 using namespace ww;
 using ww::bench::GameRun;
 
-// One frame of the lobby (the clock, every component, the tweens, then drawing) while the
-// nine section buttons of the page pop, as after a page change; the pop is restarted before
-// it ends, so every measured frame has nine popping buttons.
-void BM_LobbyFrameWhileButtonsBubble(benchmark::State& state) {
+// Frames of the lobby while the nine section buttons of the page pop, as after a page change;
+// the pop is restarted before it ends, so every measured frame has nine popping buttons.
+void LobbyWhileButtonsBubble(benchmark::State& state, bool draw) {
     GameRun run(state, "lobby");
     if (!run.IntoLobby()) return;
     Node* sections = run.scene().Root().Find("Canvas/LobbyPanel/PagePanel/Sections");
-    std::vector<Trigger*> shown;
-    for (Trigger* trigger : sections->FindAllInChildren<Trigger>(false)) shown.push_back(trigger);
+    const std::vector<Trigger*> shown = sections->FindAllInChildren<Trigger>(false);
     int frame = 0;
     for (auto _ : state) {
         if (frame++ % 8 == 0) {
             for (Trigger* trigger : shown) trigger->SetTrigger("Bubble");
         }
         run.scene().Tick(1.0f / 30.0f);
-        run.display().Draw(run.scene());
+        if (draw) run.display().Draw(run.scene());
     }
     state.counters["popping"] = static_cast<double>(shown.size());
+}
+
+// One whole frame: the clock, every component, the tweens, then drawing.
+void BM_LobbyFrameWhileButtonsBubble(benchmark::State& state) {
+    LobbyWhileButtonsBubble(state, true);
 }
 BENCHMARK(BM_LobbyFrameWhileButtonsBubble)->Unit(benchmark::kMillisecond);
 
 // The same frame without drawing: what the lobby's own logic costs.
 void BM_LobbyTickWhileButtonsBubble(benchmark::State& state) {
-    GameRun run(state, "lobby");
-    if (!run.IntoLobby()) return;
-    Node* sections = run.scene().Root().Find("Canvas/LobbyPanel/PagePanel/Sections");
-    std::vector<Trigger*> shown = sections->FindAllInChildren<Trigger>(false);
-    int frame = 0;
-    for (auto _ : state) {
-        if (frame++ % 8 == 0) {
-            for (Trigger* trigger : shown) trigger->SetTrigger("Bubble");
-        }
-        run.scene().Tick(1.0f / 30.0f);
-    }
+    LobbyWhileButtonsBubble(state, false);
 }
 BENCHMARK(BM_LobbyTickWhileButtonsBubble)->Unit(benchmark::kMicrosecond);
 

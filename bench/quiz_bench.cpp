@@ -23,21 +23,26 @@ void BM_FrameOfTheLobby(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOfTheLobby)->Unit(benchmark::kMillisecond);
 
-// One frame of the quiz while nobody presses anything: the board opens and closes every
+// Frames of the quiz while nobody presses anything: the board opens and closes every
 // question, the cat types and reacts, the bar counts down; a stage that ends is started again,
-// so every frame is a quiz frame. Argument: the mode.
-void BM_FrameOfTheQuiz(benchmark::State& state) {
+// so every frame is a quiz frame.
+void QuizUnanswered(benchmark::State& state, int mode, bool draw) {
     GameRun run(state, "quiz");
     if (!run.IntoLobby()) return;
-    run.ChooseStage("Vegetables", static_cast<int>(state.range(0)));
+    run.ChooseStage("Vegetables", mode);
     run.navigator().OpenStage();
     GameController& hub = *GameController::instance;
     const Node& panel = *run.scene().Root().Find("Canvas/IngamePanel");
     for (auto _ : state) {
         if (!panel.ActiveSelf()) hub.RestartStage();
         run.scene().Tick(1.0f / 30.0f);
-        run.display().Draw(run.scene());
+        if (draw) run.display().Draw(run.scene());
     }
+}
+
+// One whole frame, drawn. Argument: the mode.
+void BM_FrameOfTheQuiz(benchmark::State& state) {
+    QuizUnanswered(state, static_cast<int>(state.range(0)), true);
 }
 BENCHMARK(BM_FrameOfTheQuiz)->ArgName("letters")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -61,16 +66,7 @@ BENCHMARK(BM_FrameOfAnOpenQuestion)->Unit(benchmark::kMillisecond);
 
 // The same quiz frame without drawing: what the quiz's own logic costs.
 void BM_TickOfTheQuiz(benchmark::State& state) {
-    GameRun run(state, "quiz");
-    if (!run.IntoLobby()) return;
-    run.ChooseStage("Vegetables", 0);
-    run.navigator().OpenStage();
-    GameController& hub = *GameController::instance;
-    const Node& panel = *run.scene().Root().Find("Canvas/IngamePanel");
-    for (auto _ : state) {
-        if (!panel.ActiveSelf()) hub.RestartStage();
-        run.scene().Tick(1.0f / 30.0f);
-    }
+    QuizUnanswered(state, 0, false);
 }
 BENCHMARK(BM_TickOfTheQuiz)->Unit(benchmark::kMillisecond);
 
