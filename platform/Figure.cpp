@@ -385,11 +385,10 @@ const FigureDisplay::PoseLinks& FigureDisplay::Links() const {
     return links;
 }
 
-std::vector<FigureDisplay::PartPose> FigureDisplay::Pose() const {
+std::vector<FigureDisplay::PartPose> FigureDisplay::PoseAt(float time) const {
     std::vector<PartPose> poses;
     if (!asset_) return poses;
     const PoseLinks& links = Links();
-    const float time = state_.Current().time;
     const auto& parts = asset_->parts;
     poses.reserve(parts.size());
     for (size_t i = 0; i < parts.size(); ++i) {

@@ -158,7 +158,9 @@ class FigureDisplay : public Component {
         const Sprite* sprite = nullptr;
         const std::string* text = nullptr;  // a label part's text, the skin's where it has one
     };
-    std::vector<PartPose> Pose() const;
+    std::vector<PartPose> Pose() const { return PoseAt(state_.Current().time); }
+    // The pose of the playing animation at `time` seconds into it.
+    std::vector<PartPose> PoseAt(float time) const;
 
   private:
     // What Pose looks up by name, found once for an asset, skin and animation: drawn every

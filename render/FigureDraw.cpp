@@ -10,6 +10,8 @@ namespace {
 // Below this a part cannot change a pixel.
 constexpr float kInvisible = 1.0f / 512.0f;
 constexpr float kLengthStepsPerOctave = 32.0f;
+// Drawn poses per second of animation: the frame rate.
+constexpr float kPoseSteps = 30.0f;
 
 bool ShowsNothing(const Sprite& sprite) {
     switch (sprite.kind) {
@@ -47,7 +49,11 @@ void DrawFigure(Painter& painter, const FigureDisplay& figure, const Rect& nodeR
     const Color tint{figure.tint.r, figure.tint.g, figure.tint.b, 1.0f};
     const float figureAlpha = alpha * figure.tint.a;
 
-    for (const FigureDisplay::PartPose& pose : figure.Pose()) {
+    // Poses are drawn on a grid of animation time: a looping animation then meets the same
+    // pictures on every pass, where a real frame clock never repeats its steps, so its parts'
+    // turned and sized pictures stay cached instead of being made and dropped again.
+    const float time = std::round(figure.AnimationState().Current().time * kPoseSteps) / kPoseSteps;
+    for (const FigureDisplay::PartPose& pose : figure.PoseAt(time)) {
         const float partAlpha = pose.alpha * figureAlpha;
         if (partAlpha <= kInvisible) continue;
         const FigurePart& part = *pose.part;
