@@ -28,8 +28,11 @@ float Distance(Vec2 a, Vec2 b) {
 }  // namespace
 
 void PointerInput::SetHovered(Node& root, Button* button) {
-    if (button == hovered_) return;
-    if (hovered_ != nullptr && InTree(root, hovered_)) hovered_->SetHovered(false);
+    // A button hidden and shown again has come back at rest: it is hovered anew.
+    if (button == hovered_ && (button == nullptr || button->IsHovered())) return;
+    if (hovered_ != nullptr && hovered_ != button && InTree(root, hovered_)) {
+        hovered_->SetHovered(false);
+    }
     hovered_ = button;
     if (hovered_ != nullptr) hovered_->SetHovered(true);
 }

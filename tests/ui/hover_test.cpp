@@ -97,6 +97,23 @@ TEST_F(Hover, GoesWhenAPanelOpensOverTheButtonUnderAStillMouse) {
     EXPECT_TRUE(section.IsHovered());
 }
 
+TEST_F(Hover, ComesBackWhenItsScreenIsShownAgainUnderAStillMouse) {
+    navigator->OpenSectionPanel(game->records->stageDatas.front()->sectionName);
+    Run(0.3f);
+    Button& stage = ButtonAt("Canvas/SectionPanel/Stages/Stage0");
+    pointer.Hover(game->scene->Root(), Centre(stage.node()));
+    Run(0.2f);
+    ASSERT_FLOAT_EQ(stage.hover, 1.0f);
+    // Hidden and shown again between two looks of the pointer (one press can do both): the
+    // button comes back at rest and is hovered anew.
+    navigator->CloseSectionPanel();
+    EXPECT_FLOAT_EQ(stage.hover, 0.0f);
+    navigator->OpenSectionPanel(game->records->stageDatas.front()->sectionName);
+    Run(0.3f);
+    EXPECT_TRUE(stage.IsHovered());
+    EXPECT_FLOAT_EQ(stage.hover, 1.0f);
+}
+
 TEST_F(Hover, NeverComesFromPressesAloneNorOnAButtonThatCannotBePressed) {
     Button& options = ButtonAt("Canvas/LobbyPanel/OptionsButton");
     Node& root = game->scene->Root();
