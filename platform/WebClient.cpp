@@ -6,11 +6,12 @@
 // constants; the calls go through the table below.
 #define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <type_traits>
+
+#include "platform/LateLibrary.h"
 
 namespace ww::net {
 namespace {
@@ -55,17 +56,8 @@ struct CurlCalls {
 
     // Empty when every call was found; else why the client cannot work.
     std::string Load(const std::string& soname) {
-        void* library = dlopen(soname.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (library == nullptr) {
-            const char* why = dlerror();
-            return "the web client needs " + soname + " (Debian package libcurl4), which " +
-                   "could not be loaded: " + (why ? why : "not found");
-        }
-        bool found = true;
-        auto take = [&](auto& call, const char* name) {
-            call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(dlsym(library, name));
-            found = found && call != nullptr;
-        };
+        LateLibrary library(soname.c_str(), "the web client", "libcurl4");
+        auto take = [&](auto& call, const char* name) { library.Take(call, name); };
         take(globalInit, "curl_global_init");
         take(globalCleanup, "curl_global_cleanup");
         take(multiInit, "curl_multi_init");
@@ -79,10 +71,7 @@ struct CurlCalls {
         take(easySetopt, "curl_easy_setopt");
         take(easyGetinfo, "curl_easy_getinfo");
         take(easyStrerror, "curl_easy_strerror");
-        if (!found) {
-            return soname + " lacks calls the web client needs (too old?)";
-        }
-        return {};
+        return library.Failure();
     }
 };
 

@@ -2,13 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <type_traits>
 
+#include "platform/LateLibrary.h"
 #include "platform/Log.h"
 #include "platform/OggLength.h"
 #include "platform/Storage.h"
@@ -44,19 +44,8 @@ struct MixerCalls {
     std::string failure;  // why the library cannot serve, empty when it can
 
     void Load() {
-        void* library = dlopen(kMixerLibrary, RTLD_NOW | RTLD_LOCAL);
-        if (library == nullptr) {
-            const char* why = dlerror();
-            failure = std::string("sound needs ") + kMixerLibrary +
-                      " (Debian package libsdl2-mixer-2.0-0), which could not be loaded: " +
-                      (why ? why : "not found");
-            return;
-        }
-        bool found = true;
-        auto take = [&](auto& call, const char* name) {
-            call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(dlsym(library, name));
-            found = found && call != nullptr;
-        };
+        LateLibrary library(kMixerLibrary, "sound", "libsdl2-mixer-2.0-0");
+        auto take = [&](auto& call, const char* name) { library.Take(call, name); };
         take(init, "Mix_Init");
         take(quit, "Mix_Quit");
         take(openAudio, "Mix_OpenAudio");
@@ -74,7 +63,7 @@ struct MixerCalls {
         take(volume, "Mix_Volume");
         take(volumeMusic, "Mix_VolumeMusic");
         take(playing, "Mix_Playing");
-        if (!found) failure = std::string(kMixerLibrary) + " lacks calls the game needs (too old?)";
+        failure = library.Failure();
     }
 };
 
