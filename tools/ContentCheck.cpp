@@ -1007,7 +1007,8 @@ bool Raises(const FigureAnimation& animation, const FigureEventData* event) {
 // One board per section, "board-<section>", playable in both modes with the romanization
 // shown or hidden, with a skin for every Korean form of the section.
 void CheckBoard(const FigureAsset& board, const std::string& file,
-                const std::vector<const WordUse*>& words, Report& report) {
+                const std::vector<const WordUse*>& words, const GameContent& content,
+                Report& report) {
     const FigureEventData* startComplete = board.FindEvent("Start_Complete");
     const FigureEventData* endComplete = board.FindEvent("End_Complete");
     auto check = [&](const std::string& name, const FigureEventData* event, const char* eventName) {
@@ -1033,10 +1034,28 @@ void CheckBoard(const FigureAsset& board, const std::string& file,
         for (const char* base : kQuiet) check(std::string(base) + suffix, nullptr, "");
     }
     for (const WordUse* word : words) {
-        if (!board.FindSkin(word->korean)) {
+        const FigureSkin* skin = board.FindSkin(word->korean);
+        if (!skin) {
             report.Add(word->file, word->line,
                        "the board " + file + " has no skin " + Quoted(word->korean) +
                            "; the quiz could not show this word (run tools/make-board-figures)");
+            continue;
+        }
+        // The quiz shows the word's picture on the board; it must be the one the study lists
+        // show (an emoji, or a box in the swatch's colour).
+        const std::string picture = content.Picture(word->section, word->korean);
+        const auto shown = skin->sprites.find("picture");
+        if (picture.empty() || shown == skin->sprites.end()) continue;
+        const Sprite& sprite = shown->second;
+        const bool same = picture.front() == '#'
+                              ? sprite.kind == Sprite::Kind::RoundBox && SwatchColor(picture) &&
+                                    sprite.fill == *SwatchColor(picture)
+                              : sprite.kind == Sprite::Kind::Emoji && sprite.source == picture;
+        if (!same) {
+            report.Add(word->file, word->line,
+                       "the board " + file + " shows " + Quoted(word->korean) +
+                           " with another picture than pictures.tsv gives (" + picture +
+                           "); run tools/make-board-figures");
         }
     }
 }
@@ -1151,7 +1170,8 @@ void CheckFigureNeeds(const std::string& file, const FigureAsset& figure, const 
     if (needs.catSkins) CheckCatSkins(file, figure, catalogue, report);
 }
 
-void CheckFigures(const fs::path& assets, const Catalogue& catalogue, Report& report) {
+void CheckFigures(const fs::path& assets, const GameContent& content, const Catalogue& catalogue,
+                  Report& report) {
     std::map<std::string, std::pair<std::unique_ptr<FigureAsset>, std::string>> byName;
     std::error_code ec;
     std::vector<fs::path> files;
@@ -1229,7 +1249,7 @@ void CheckFigures(const fs::path& assets, const Catalogue& catalogue, Report& re
                            "); run tools/make-board-figures");
             continue;
         }
-        CheckBoard(*it->second.first, it->second.second, words, report);
+        CheckBoard(*it->second.first, it->second.second, words, content, report);
     }
 }
 
@@ -1317,7 +1337,7 @@ std::vector<std::string> CheckContent(const fs::path& assets, ContentSummary* su
     CheckTranslations(assets, content, catalogue, report);
     CheckDistractors(assets, content, catalogue, report);
     CheckSkins(assets, catalogue, report);
-    CheckFigures(assets, catalogue, report);
+    CheckFigures(assets, content, catalogue, report);
     CheckIcons(assets, report);
     CheckDrawnPictures(assets, content, report);
     CheckImages(assets, report);

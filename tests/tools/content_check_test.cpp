@@ -583,6 +583,17 @@ std::vector<Case> Cases() {
              board.erase(board.find(skin), skin.size());
          },
          "sections/01-TopicA.txt:3", "has no skin"},
+        {"board picture other than the study lists'",
+         [](Content& c) {
+             std::string& board = c.figures["board-01.json"];
+             const std::string skin = "{\"name\": \"" + Content::Form(2) + "\"}";
+             board.replace(board.find(skin), skin.size(),
+                           "{\"name\": \"" + Content::Form(2) +
+                               "\", \"sprites\": {\"picture\": {\"kind\": \"emoji\", "
+                               "\"name\": \"p\", \"source\": \"\xf0\x9f\xab\x97\"}}}");
+             board.insert(board.find("\"events\""), "\"parts\": [{\"name\": \"picture\"}], ");
+         },
+         "sections/01-TopicA.txt:3", "with another picture than pictures.tsv gives"},
         {"board opening without its event",
          [](Content& c) {
              std::string& board = c.figures["board-02.json"];
