@@ -599,8 +599,10 @@ bool DrawnFor(char32_t c, size_t language) {
 void CheckDrawnPictures(const fs::path& assets, const GameContent& content, Report& report) {
     const std::string redraw = "; run tools/make-result-images";
     std::vector<std::pair<std::string, std::string>> pictures;  // file, what draws it
-    for (int g = 0; g <= 3; ++g)
+    for (int g = 0; g <= 3; ++g) {
         pictures.push_back({"stars-" + std::to_string(g), "; run tools/make-star-images"});
+        pictures.push_back({"stars-" + std::to_string(g) + "-rtl", "; run tools/make-star-images"});
+    }
     for (size_t l = 1; l <= kLanguages; ++l)
         pictures.push_back({"result-title-" + std::to_string(l), redraw});
     for (int n = 0; n <= 8; ++n) {

@@ -114,8 +114,10 @@ struct Content {
             titles += std::to_string(number++) + "\tCorrect answers-" + language + "\n";
         }
         images["result-titles.tsv"] = titles;
-        for (int g = 0; g <= 3; ++g)
+        for (int g = 0; g <= 3; ++g) {
             images["stars-" + std::to_string(g) + ".png"] = PngHead(600, 200);
+            images["stars-" + std::to_string(g) + "-rtl.png"] = PngHead(600, 200);
+        }
         for (int l = 1; l <= 9; ++l)
             images["result-title-" + std::to_string(l) + ".png"] = PngHead(760, 150);
         for (int n = 0; n <= 8; ++n) {
