@@ -13,6 +13,7 @@
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "render/ComposeCache.h"
+#include "render/WindowBackground.h"
 
 namespace ww::render {
 
@@ -269,14 +270,23 @@ void Display::Draw(Scene& scene) {
 
 void Display::ShowColour(Color colour) {
     if (!window_ || shown_) return;
-    SDL_Renderer* renderer = renderer_.get();
-    if (frame_) SDL_SetRenderTarget(renderer, frame_.get());
     // The viewport's edges rounded as the canvas rounds them, so the first real frame matches.
     const Rect v = camera::ViewportPixels();
     const int left = static_cast<int>(std::lround(v.x));
     const int top = static_cast<int>(std::lround(v.y));
     const int right = static_cast<int>(std::lround(v.x + v.w));
     const int bottom = static_cast<int>(std::lround(v.y + v.h));
+    // Without bands the window system can paint the colour itself as the window appears, which
+    // saves writing and sending every pixel once before anything is loaded.
+    if (left <= 0 && top <= 0 && right >= width_ && bottom >= height_ &&
+        SetWindowBackground(window_.get(), colour)) {
+        shown_ = true;
+        SDL_ShowWindow(window_.get());
+        canvas_->Composer().Invalidate();
+        return;
+    }
+    SDL_Renderer* renderer = renderer_.get();
+    if (frame_) SDL_SetRenderTarget(renderer, frame_.get());
     // Each pixel written once: the window's memory is touched here for the first time.
     const SDL_Rect bands[] = {{0, 0, width_, top},
                               {0, bottom, width_, height_ - bottom},
