@@ -227,7 +227,10 @@ int RunGame(const Options& options) {
             if (scripted)
                 dueIn = std::min(dueIn, std::max(0.0, driver.DueAt() - scene.Time().Now()));
             double planned = step;
-            if (dueIn > step) {
+            if (frame == 0 && shownAt) {
+                // The start colour has been on show while the content loaded: that was the
+                // wait, and the start screen follows at once.
+            } else if (dueIn > step) {
                 // Nothing moves: sleep until input or the next due time. Pollers outside the
                 // scene (a web reply) are looked at twice a second all the same.
                 planned = std::min(dueIn, kLongestSleepSeconds);
