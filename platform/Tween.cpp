@@ -64,6 +64,14 @@ bool Tweens::IsFading(const Group& group) const {
                        [&](const auto& t) { return t.group == &group; });
 }
 
+bool Tweens::IsMoving() const {
+    if (!fades_.empty() || !hovers_.empty()) return true;
+    for (const ScaleTween& t : scales_) {
+        if (!t.yoyo || t.node->ActiveInHierarchy()) return true;
+    }
+    return false;
+}
+
 void Tweens::Update(float deltaSeconds) {
     // Scale tweens: delay, then ease; a yoyo one bounces between its ends forever.
     for (size_t i = 0; i < scales_.size();) {

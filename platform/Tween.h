@@ -37,9 +37,10 @@ class Tweens : public SceneSystem {
     bool IsHovering(const Button& button) const;
 
     void Update(float deltaSeconds) override;
-    bool IsMoving() const override {
-        return !scales_.empty() || !fades_.empty() || !hovers_.empty();
-    }
+    // An endless scale on a node nobody sees (the start screen's pulsing title, once the
+    // start screen is gone) changes nothing on screen: it does not keep the frame loop awake.
+    // Every other tween ends by itself, and counts until it has.
+    bool IsMoving() const override;
 
   private:
     struct ScaleTween {

@@ -65,6 +65,22 @@ TEST(NextDueIn, FollowsRoutinesAndCallsAndIsZeroWhileAnythingMoves) {
     node.SetActive(false);
     list.SetActive(false);
     EXPECT_TRUE(std::isinf(scene.NextDueIn())) << "nothing hidden counts";
+
+    // A pulse that never ends moves while it is seen, and not once its screen is hidden; a
+    // tween that ends by itself counts until it ends, seen or not.
+    Node& title = scene.Root().AddChild("title");
+    Tweens::Of(scene).ScaleTo(title, {1.02f, 1.02f}, 1.0f, 0.3f, true);
+    EXPECT_EQ(scene.NextDueIn(), 0.0);
+    title.SetActive(false);
+    EXPECT_TRUE(std::isinf(scene.NextDueIn())) << "a hidden endless pulse";
+    Node& hint = title.AddChild("hint");
+    Tweens::Of(scene).ScaleTo(hint, {2.0f, 2.0f}, 0.3f);
+    EXPECT_EQ(scene.NextDueIn(), 0.0) << "a hidden tween that ends";
+    scene.Tick(0.3f);
+    scene.Tick(0.0f);
+    EXPECT_TRUE(std::isinf(scene.NextDueIn()));
+    title.SetActive(true);
+    EXPECT_EQ(scene.NextDueIn(), 0.0) << "the pulse shown again";
 }
 
 TEST(NextDueIn, ARoutineWaitingForTheNextFrameIsDueAtOnce) {
