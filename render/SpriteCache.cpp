@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/Storage.h"
 #include "render/HashMix.h"
+#include "render/IdleTail.h"
 #include "render/OpaqueBox.h"
 #include "render/Shapes.h"
 #include "render/text/TextRenderer.h"
@@ -160,6 +161,16 @@ void SpriteCache::Evict() {
         bytes_ -= last->bytes;
         entries_.pop_back();
     }
+}
+
+void SpriteCache::BeginFrame() {
+    ++frame_;
+    DropIdleTail(entries_, frame_, bytes_, [this](List::iterator it) {
+        const auto slot = index_.find(it->hash);
+        if (slot != index_.end() && slot->second == it) index_.erase(slot);
+        bytes_ -= it->bytes;
+        return entries_.erase(it);
+    });
 }
 
 SDL_Surface* SpriteCache::LoadBitmap(const Sprite& sprite, SurfacePtr& holder) {
