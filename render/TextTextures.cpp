@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/Log.h"
-#include "render/IdleTail.h"
 #include "render/HashMix.h"
+#include "render/IdleTail.h"
 #include "render/text/TextRuns.h"
 
 namespace ww::render {
