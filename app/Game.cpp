@@ -5,11 +5,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include "app/Driver.h"
 #include "app/Settings.h"
+#include "core/CameraResolution.h"
 #include "platform/Audio.h"
+#include "platform/Camera.h"
 #include "platform/Figure.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -150,6 +153,19 @@ int RunGame(const Options& options) {
         return 1;
     }
     startup.Mark("display");
+    using Clock = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<double>;
+    // The first frame, at game time 0, is the start fade's colour over everything: a window
+    // shows it now, before the content is read, and the next frame is paced from this one.
+    std::optional<Clock::time_point> shownAt;
+    if (display->IsWindow()) {
+        shownAt = Clock::now();
+        camera::SetViewport(CameraResolution::FitViewport(static_cast<float>(display->WidthPx()),
+                                                          static_cast<float>(display->HeightPx()),
+                                                          Rect{0, 0, 1, 1}));
+        display->ShowColour(StartColour());
+        startup.Mark("shown");
+    }
     // The figures are parsed on other threads while the rest of the content loads. Not sooner:
     // their allocations would slow SDL's start of the window, which is the larger part.
     figures.BeginLoading((sceneSettings.assets / "figures").string());
@@ -173,23 +189,26 @@ int RunGame(const Options& options) {
             return 1;
         }
         startup.Mark("scene built");
-        using Clock = std::chrono::steady_clock;
-        using Seconds = std::chrono::duration<double>;
         scene.Load();
         startup.Mark("scene loaded");
         // Frames are paced from when each began, the first one too: it shows game time 0.
         auto last = Clock::now();
-        display->Draw(scene);
-        startup.Mark("first frame");
+        if (shownAt) {
+            last = *shownAt;
+        } else {
+            display->Draw(scene);
+            startup.Mark("first frame");
+        }
 
         DisplayHost host(*display);
         const bool scripted = !options.script.empty();
         const long frameLimit = options.frames.value_or(-1);
         for (long frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
-            net::PollWeb();
+            // The web client's library is opened at its first poll: after the first real frame.
+            if (frame > 0) net::PollWeb();
             // What the figures' parsing threads freed stays in their heaps until given back;
-            // the first frame's wait has time for it.
-            if (frame == 0) malloc_trim(0);
+            // the wait after the start screen's first frame has time for it.
+            if (frame == 1) malloc_trim(0);
             if (scripted) {
                 const Driver::Status result = driver.Step(scene, &host);
                 if (result == Driver::Status::Failed) {
@@ -208,7 +227,10 @@ int RunGame(const Options& options) {
             if (scripted)
                 dueIn = std::min(dueIn, std::max(0.0, driver.DueAt() - scene.Time().Now()));
             double planned = step;
-            if (dueIn > step) {
+            if (frame == 0 && shownAt) {
+                // The start colour has been on show while the content loaded: that was the
+                // wait, and the start screen follows at once.
+            } else if (dueIn > step) {
                 // Nothing moves: sleep until input or the next due time. Pollers outside the
                 // scene (a web reply) are looked at twice a second all the same.
                 planned = std::min(dueIn, kLongestSleepSeconds);
@@ -227,7 +249,7 @@ int RunGame(const Options& options) {
             FinishAudio(audioOpening);
             display->Draw(scene);
             // The fade makes the first frame all cream; this one shows the start screen.
-            if (frame == 0) startup.Mark("second frame");
+            if (frame == 0) startup.Mark("start screen");
         }
     }
     audio::SetBackend(nullptr);

@@ -12,6 +12,7 @@
 #include "platform/Random.h"
 #include "platform/Widgets.h"
 #include "quiz/TimeLimitBar.h"
+#include "ui/PanelUI.h"
 #include "ui/UIManager.h"
 
 namespace ww {
@@ -323,9 +324,10 @@ void MiniGameController::EndGame() {
     if (minigameEndBoard) minigameEndBoard->SetActive(true);
     if (resultStartImg) {
         const auto& stars = dcInstance->starSprites;
-        resultStartImg->sprite = grade >= 1 && grade < static_cast<int>(stars.size())
-                                     ? stars[static_cast<size_t>(grade)]
-                                     : startBaseSprite;
+        // The screen is shown, and mirrored in Persian: the stars light from the right there.
+        PanelUI::ShowPicture(*resultStartImg, grade >= 1 && grade < static_cast<int>(stars.size())
+                                                  ? stars[static_cast<size_t>(grade)]
+                                                  : startBaseSprite);
     }
     if (answerCountText) {
         answerCountText->text = std::to_string(oCount) + " / " + std::to_string(kQuestions);

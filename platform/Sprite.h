@@ -26,13 +26,17 @@ struct Sprite {
     // transparent replaces the icon's ink; mirrored draws it flipped left to right.
     std::shared_ptr<const IconShape> icon;
     bool mirrored = false;
+    // Image: the same picture made for a right-to-left layout (a row of stars lit from the
+    // right), shown instead of `source` there. Empty: the picture keeps its sides.
+    std::string mirroredSource;
 
     bool Empty() const { return kind == Kind::None; }
     friend bool operator==(const Sprite& a, const Sprite& b) {
         return a.kind == b.kind && a.name == b.name && a.source == b.source && a.fill == b.fill &&
                a.fillBottom == b.fillBottom && a.stroke == b.stroke &&
                a.strokeWidth == b.strokeWidth && a.cornerRadius == b.cornerRadius &&
-               a.points == b.points && a.icon == b.icon && a.mirrored == b.mirrored;
+               a.points == b.points && a.icon == b.icon && a.mirrored == b.mirrored &&
+               a.mirroredSource == b.mirroredSource;
     }
 
     static Sprite Emoji(std::string emoji) {

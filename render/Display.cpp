@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 
@@ -10,6 +12,8 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
+#include "render/ComposeCache.h"
+#include "render/WindowBackground.h"
 
 namespace ww::render {
 
@@ -94,6 +98,7 @@ bool IsSoftwareGl(const std::string& renderer) {
 std::unique_ptr<Display> Display::OpenWindow(RendererChoice choice, std::string* error) {
     std::unique_ptr<Display> display(new Display());
     if (!display->StartText(error)) return nullptr;
+    UseComposeCache();
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     // The software renderer writes into the window's own pixels, not through a GL texture.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -261,6 +266,46 @@ void Display::Draw(Scene& scene) {
     // Nothing changed, nothing to show.
     if (shown_ && canvas_->Damage().empty()) return;
     Present(!shown_);
+}
+
+void Display::ShowColour(Color colour) {
+    if (!window_ || shown_) return;
+    // The viewport's edges rounded as the canvas rounds them, so the first real frame matches.
+    const Rect v = camera::ViewportPixels();
+    const int left = static_cast<int>(std::lround(v.x));
+    const int top = static_cast<int>(std::lround(v.y));
+    const int right = static_cast<int>(std::lround(v.x + v.w));
+    const int bottom = static_cast<int>(std::lround(v.y + v.h));
+    // Without bands the window system can paint the colour itself as the window appears, which
+    // saves writing and sending every pixel once before anything is loaded.
+    if (left <= 0 && top <= 0 && right >= width_ && bottom >= height_ &&
+        SetWindowBackground(window_.get(), colour)) {
+        shown_ = true;
+        SDL_ShowWindow(window_.get());
+        canvas_->Composer().Invalidate();
+        return;
+    }
+    SDL_Renderer* renderer = renderer_.get();
+    if (frame_) SDL_SetRenderTarget(renderer, frame_.get());
+    // Each pixel written once: the window's memory is touched here for the first time.
+    const SDL_Rect bands[] = {{0, 0, width_, top},
+                              {0, bottom, width_, height_ - bottom},
+                              {0, top, left, bottom - top},
+                              {right, top, width_ - right, bottom - top}};
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    for (const SDL_Rect& band : bands) {
+        if (band.w > 0 && band.h > 0) SDL_RenderFillRect(renderer, &band);
+    }
+    auto channel = [](float c) {
+        return static_cast<Uint8>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f));
+    };
+    const SDL_Rect fill{left, top, right - left, bottom - top};
+    SDL_SetRenderDrawColor(renderer, channel(colour.r), channel(colour.g), channel(colour.b), 255);
+    SDL_RenderFillRect(renderer, &fill);
+    if (frame_) SDL_SetRenderTarget(renderer, nullptr);
+    Present(true);
+    // The canvas has not drawn yet: its first frame goes out whole, whatever it finds changed.
+    canvas_->Composer().Invalidate();
 }
 
 void Display::Present(bool whole) {

@@ -49,6 +49,9 @@ class Display {
 
     // Draws the scene and shows it (the first call also shows the window).
     void Draw(Scene& scene);
+    // Shows the window at once with what the game's first frame will show before anything is
+    // loaded: `colour` over the camera's viewport, black bands around it. Nothing offscreen.
+    void ShowColour(Color colour);
     // The frame last drawn, as a PNG.
     bool SaveScreenshot(const std::filesystem::path& png, std::string* error);
     // The frame last drawn, ARGB8888 row by row (alpha always 255).

@@ -35,6 +35,8 @@ void WireSprites(DataController& records, const std::filesystem::path& assets) {
         s.kind = Sprite::Kind::Image;
         s.name = "stars-" + std::to_string(grade);
         s.source = (assets / "images" / (s.name + ".png")).string();
+        // A Persian row of stars fills from the right, as the screens around it read.
+        s.mirroredSource = (assets / "images" / (s.name + "-rtl.png")).string();
         records.starSprites.push_back(s);
     }
     records.slotSprites.clear();

@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "scene/Builder.h"
+#include "scene/GameScene.h"
 #include "scene/SceneParts.h"
 #include "ui/KeyFocus.h"
 #include "ui/SaveNoticeUI.h"
@@ -108,9 +109,13 @@ Node& BuildFocusRing(SceneContext& context) {
     return ring;
 }
 
+Color StartColour() {
+    return palette::kCream;
+}
+
 Node& BuildFadePanel(SceneContext& context) {
     Node& panel = AddFill(*context.canvas, "FadePanel");
-    AddPicture(panel, RoundBox("fade", palette::kCream, palette::kCream, 0.0f));
+    AddPicture(panel, RoundBox("fade", StartColour(), StartColour(), 0.0f));
     Group& group = panel.AddComponent<Group>();
     FadeController& fade = panel.AddComponent<FadeController>();
     fade.isIn = true;

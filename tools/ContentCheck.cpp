@@ -599,8 +599,10 @@ bool DrawnFor(char32_t c, size_t language) {
 void CheckDrawnPictures(const fs::path& assets, const GameContent& content, Report& report) {
     const std::string redraw = "; run tools/make-result-images";
     std::vector<std::pair<std::string, std::string>> pictures;  // file, what draws it
-    for (int g = 0; g <= 3; ++g)
+    for (int g = 0; g <= 3; ++g) {
         pictures.push_back({"stars-" + std::to_string(g), "; run tools/make-star-images"});
+        pictures.push_back({"stars-" + std::to_string(g) + "-rtl", "; run tools/make-star-images"});
+    }
     for (size_t l = 1; l <= kLanguages; ++l)
         pictures.push_back({"result-title-" + std::to_string(l), redraw});
     for (int n = 0; n <= 8; ++n) {
@@ -1007,7 +1009,8 @@ bool Raises(const FigureAnimation& animation, const FigureEventData* event) {
 // One board per section, "board-<section>", playable in both modes with the romanization
 // shown or hidden, with a skin for every Korean form of the section.
 void CheckBoard(const FigureAsset& board, const std::string& file,
-                const std::vector<const WordUse*>& words, Report& report) {
+                const std::vector<const WordUse*>& words, const GameContent& content,
+                Report& report) {
     const FigureEventData* startComplete = board.FindEvent("Start_Complete");
     const FigureEventData* endComplete = board.FindEvent("End_Complete");
     auto check = [&](const std::string& name, const FigureEventData* event, const char* eventName) {
@@ -1033,10 +1036,28 @@ void CheckBoard(const FigureAsset& board, const std::string& file,
         for (const char* base : kQuiet) check(std::string(base) + suffix, nullptr, "");
     }
     for (const WordUse* word : words) {
-        if (!board.FindSkin(word->korean)) {
+        const FigureSkin* skin = board.FindSkin(word->korean);
+        if (!skin) {
             report.Add(word->file, word->line,
                        "the board " + file + " has no skin " + Quoted(word->korean) +
                            "; the quiz could not show this word (run tools/make-board-figures)");
+            continue;
+        }
+        // The quiz shows the word's picture on the board; it must be the one the study lists
+        // show (an emoji, or a box in the swatch's colour).
+        const std::string picture = content.Picture(word->section, word->korean);
+        const auto shown = skin->sprites.find("picture");
+        if (picture.empty() || shown == skin->sprites.end()) continue;
+        const Sprite& sprite = shown->second;
+        const bool same = picture.front() == '#'
+                              ? sprite.kind == Sprite::Kind::RoundBox && SwatchColor(picture) &&
+                                    sprite.fill == *SwatchColor(picture)
+                              : sprite.kind == Sprite::Kind::Emoji && sprite.source == picture;
+        if (!same) {
+            report.Add(word->file, word->line,
+                       "the board " + file + " shows " + Quoted(word->korean) +
+                           " with another picture than pictures.tsv gives (" + picture +
+                           "); run tools/make-board-figures");
         }
     }
 }
@@ -1151,7 +1172,8 @@ void CheckFigureNeeds(const std::string& file, const FigureAsset& figure, const 
     if (needs.catSkins) CheckCatSkins(file, figure, catalogue, report);
 }
 
-void CheckFigures(const fs::path& assets, const Catalogue& catalogue, Report& report) {
+void CheckFigures(const fs::path& assets, const GameContent& content, const Catalogue& catalogue,
+                  Report& report) {
     std::map<std::string, std::pair<std::unique_ptr<FigureAsset>, std::string>> byName;
     std::error_code ec;
     std::vector<fs::path> files;
@@ -1229,7 +1251,7 @@ void CheckFigures(const fs::path& assets, const Catalogue& catalogue, Report& re
                            "); run tools/make-board-figures");
             continue;
         }
-        CheckBoard(*it->second.first, it->second.second, words, report);
+        CheckBoard(*it->second.first, it->second.second, words, content, report);
     }
 }
 
@@ -1317,7 +1339,7 @@ std::vector<std::string> CheckContent(const fs::path& assets, ContentSummary* su
     CheckTranslations(assets, content, catalogue, report);
     CheckDistractors(assets, content, catalogue, report);
     CheckSkins(assets, catalogue, report);
-    CheckFigures(assets, catalogue, report);
+    CheckFigures(assets, content, catalogue, report);
     CheckIcons(assets, report);
     CheckDrawnPictures(assets, content, report);
     CheckImages(assets, report);

@@ -1,5 +1,7 @@
 #include "ui/PanelUI.h"
 
+#include <utility>
+
 #include "core/GameController.h"
 #include "core/NameManager.h"
 #include "data/DataController.h"
@@ -50,6 +52,16 @@ void PanelUI::KeepLegible(const Node& changed) {
     } else {
         Legibility().Apply(*canvas, changed);
     }
+}
+
+void PanelUI::ShowPicture(Picture& picture, Sprite sprite) {
+    for (const Node* n = &picture.node(); n != nullptr; n = n->Parent()) {
+        const PanelUI* screen = n->GetComponent<PanelUI>();
+        if (screen == nullptr) continue;
+        if (screen->mirrored_) MirrorPicture(sprite);
+        break;
+    }
+    picture.sprite = std::move(sprite);
 }
 
 void PanelUI::Unmirror() {

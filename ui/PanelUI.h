@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Sprite.h"
 #include "ui/Legibility.h"
 
 namespace ww {
@@ -51,6 +52,9 @@ class PanelUI : public Component {
     // the mode) calls this at once for the part it changed; the screen showing `changed`
     // checks its texts there as a showing would.
     static void KeepLegible(const Node& changed);
+    // Puts `sprite` on a picture of a shown screen in the screen's present reading direction
+    // (a Refresh works on the authored layout and needs no help).
+    static void ShowPicture(Picture& picture, Sprite sprite);
 
   protected:
     virtual void SetUp() {}

@@ -1,5 +1,7 @@
 #include "ui/ReadingDirection.h"
 
+#include <utility>
+
 #include "platform/Icon.h"
 #include "platform/Node.h"
 #include "platform/Widgets.h"
@@ -34,6 +36,7 @@ void MirrorNode(Node& node) {
         if (sprite.kind == Sprite::Kind::Icon && sprite.icon && sprite.icon->mirrors) {
             sprite.mirrored = !sprite.mirrored;
         }
+        MirrorPicture(sprite);
     }
 }
 
@@ -63,6 +66,13 @@ bool ReadsRightToLeft(int language) {
 
 bool WritesPersianDigits(int language) {
     return language == 4;
+}
+
+void MirrorPicture(Sprite& sprite) {
+    if (sprite.kind == Sprite::Kind::Image && !sprite.mirroredSource.empty()) {
+        std::swap(sprite.source, sprite.mirroredSource);
+        sprite.mirrored = !sprite.mirrored;
+    }
 }
 
 void MirrorLayout(Node& root) {

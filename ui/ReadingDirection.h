@@ -11,6 +11,7 @@
 namespace ww {
 
 class Node;
+struct Sprite;
 
 // Marks a node whose subtree keeps its left-to-right layout in a right-to-left language: a
 // Korean word spelled letter by letter, a figure's own stage.
@@ -25,6 +26,9 @@ bool WritesPersianDigits(int language);
 // right alignments. Applying it twice gives the layout back. Stops at nested screens (which
 // mirror themselves) and at KeepDirection marks.
 void MirrorLayout(Node& root);
+
+// A picture made in two readings (Sprite::mirroredSource) turns to the other one; others stay.
+void MirrorPicture(Sprite& sprite);
 
 // Every interface label below `root` (all but Korean words) takes `language`; stops at nested
 // screens.

@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -35,11 +36,25 @@ bool ShowsPicture(Display* display, Window window, bool& shown) {
     if (attributes.map_state != IsViewable || attributes.width < 4 || attributes.height < 4) {
         return false;
     }
+    const unsigned long black = BlackPixel(display, DefaultScreen(display));
+    if (!shown) {
+        // A small patch at the centre first: reading a large window whole takes milliseconds,
+        // which would count against large windows.
+        const int side = std::min({16, attributes.width, attributes.height});
+        XImage* patch = XGetImage(display, window, (attributes.width - side) / 2,
+                                  (attributes.height - side) / 2, static_cast<unsigned>(side),
+                                  static_cast<unsigned>(side), AllPlanes, ZPixmap);
+        if (patch == nullptr) return false;
+        for (int y = 0; y < side && !shown; ++y) {
+            for (int x = 0; x < side && !shown; ++x) shown = XGetPixel(patch, x, y) != black;
+        }
+        XDestroyImage(patch);
+        if (!shown) return false;
+    }
     XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
                               static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
     if (image == nullptr) return false;
     const unsigned long first = XGetPixel(image, 0, 0);
-    const unsigned long black = BlackPixel(display, DefaultScreen(display));
     bool painted = false;
     for (int y = 0; y < attributes.height && !painted; y += 3) {
         for (int x = 0; x < attributes.width; x += 3) {

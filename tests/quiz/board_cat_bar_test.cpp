@@ -5,6 +5,7 @@
 
 #include "data/SaveSystem.h"
 #include "platform/Figure.h"
+#include "platform/Icon.h"
 #include "quiz/CharGameSlot.h"
 #include "quiz/InGameController.h"
 #include "quiz/TimeLimitBar.h"
@@ -101,6 +102,33 @@ TEST_F(BoardCatBar, TheBarTakesTheGradientAtItsShareOfTimeAndAStageStartShowsItF
     EXPECT_EQ(bar.slider->value, 50.0f);
     EXPECT_EQ(bar.fillImg->color, bar.gradient.Evaluate(1.0f));
     EXPECT_FALSE(bar.fillGO->ActiveSelf()) << "full, but hidden until the question opens";
+}
+
+// A right or a wrong answer is one colour wherever it is stamped: on the quiz board, in the row
+// of marks above it, and on the mini game's marker.
+TEST_F(BoardCatBar, RightAndWrongAreStampedInTheColoursOfTheMarks) {
+    auto game = Launch();
+    Enter(*game, 0);
+    // The mark's own colour is the ink of its last part (the tick or the cross on a white disc).
+    auto markColour = [](const Sprite& mark) {
+        EXPECT_TRUE(mark.icon && !mark.icon->parts.empty()) << mark.name;
+        return mark.icon ? mark.icon->parts.back().color : Color{};
+    };
+    const Color right = markColour(quiz->correctSprite);
+    const Color wrong = markColour(quiz->wrongSprite);
+    auto partColour = [](const FigureAsset& figure, const std::string& part, bool stroke) {
+        const FigurePart* found = figure.FindPart(part);
+        EXPECT_NE(found, nullptr) << figure.name << " " << part;
+        return found ? (stroke ? found->sprite.stroke : found->sprite.fill) : Color{};
+    };
+    const FigureAsset& board = *Figure(*game, "Board").Asset();
+    EXPECT_EQ(partColour(board, "stampO", true), right);
+    EXPECT_EQ(partColour(board, "stampX1", false), wrong);
+    EXPECT_EQ(partColour(board, "stampX2", false), wrong);
+    const FigureAsset& marker =
+        *game->At("Canvas/MiniGamePanel/Choices/Marker").GetComponent<FigureDisplay>()->Asset();
+    EXPECT_EQ(partColour(marker, "circle", false), right);
+    EXPECT_EQ(partColour(marker, "crossA", false), wrong);
 }
 
 }  // namespace

@@ -114,8 +114,10 @@ struct Content {
             titles += std::to_string(number++) + "\tCorrect answers-" + language + "\n";
         }
         images["result-titles.tsv"] = titles;
-        for (int g = 0; g <= 3; ++g)
+        for (int g = 0; g <= 3; ++g) {
             images["stars-" + std::to_string(g) + ".png"] = PngHead(600, 200);
+            images["stars-" + std::to_string(g) + "-rtl.png"] = PngHead(600, 200);
+        }
         for (int l = 1; l <= 9; ++l)
             images["result-title-" + std::to_string(l) + ".png"] = PngHead(760, 150);
         for (int n = 0; n <= 8; ++n) {
@@ -583,6 +585,17 @@ std::vector<Case> Cases() {
              board.erase(board.find(skin), skin.size());
          },
          "sections/01-TopicA.txt:3", "has no skin"},
+        {"board picture other than the study lists'",
+         [](Content& c) {
+             std::string& board = c.figures["board-01.json"];
+             const std::string skin = "{\"name\": \"" + Content::Form(2) + "\"}";
+             board.replace(board.find(skin), skin.size(),
+                           "{\"name\": \"" + Content::Form(2) +
+                               "\", \"sprites\": {\"picture\": {\"kind\": \"emoji\", "
+                               "\"name\": \"p\", \"source\": \"\xf0\x9f\xab\x97\"}}}");
+             board.insert(board.find("\"events\""), "\"parts\": [{\"name\": \"picture\"}], ");
+         },
+         "sections/01-TopicA.txt:3", "with another picture than pictures.tsv gives"},
         {"board opening without its event",
          [](Content& c) {
              std::string& board = c.figures["board-02.json"];

@@ -4,7 +4,10 @@
 
 #include <string>
 
+#include "core/GameController.h"
 #include "data/DataController.h"
+#include "minigame/MiniGameController.h"
+#include "minigame/MiniGameSlot.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
 #include "support/GameFixture.h"
@@ -77,6 +80,79 @@ TEST(ReadingDirection, PersianMirrorsTheScreensAndKeepsKoreanWordsKorean) {
     EXPECT_EQ(LabelAt(game, card + "/Korean").align, TextAlign::Left);
     EXPECT_EQ(LabelAt(game, card + "/Translation").language, 1);
     EXPECT_FALSE(Mirrored(game, "Canvas/StudyPanel/Header/BackButton/Icon"));
+}
+
+// Whether the star row at `path` is the one lit from the right.
+bool StarsFromTheRight(const test::Game& game, const std::string& path) {
+    const Sprite& sprite = game.At(path).GetComponent<Picture>()->sprite;
+    EXPECT_EQ(sprite.name.rfind("stars-", 0), 0u) << path << " shows " << sprite.name;
+    return sprite.source.ends_with("-rtl.png");
+}
+
+// A row of stars is read as the screen around it: in Persian the won stars are the right ones,
+// on every screen that shows them, and the row turns back with the language.
+TEST(ReadingDirection, PersianStarRowsFillFromTheRight) {
+    test::TempFolders folders;
+    test::Game game(folders, "fa");
+    game.Run(2.1f);
+    ASSERT_TRUE(game.Tap("Canvas/StartPanel/EnterButton"));
+    DataController& records = *game.records;
+    records.SetCurrentSectionName("Animals");
+    records.currentStageData = records.GetStageData("Animals");
+    ASSERT_NE(records.currentStageData, nullptr);
+    records.currentStage = &records.currentStageData->stages.front();
+    // One star, as the quiz stores it at the end of a stage.
+    records.resultCount = 4;
+    records.SetStageGrade();
+    game.hub->EndStage();
+    game.Run(0.3f);
+    EXPECT_EQ(game.At("Canvas/BridgePanel/Stars").GetComponent<Picture>()->sprite.name, "stars-1");
+    EXPECT_TRUE(StarsFromTheRight(game, "Canvas/BridgePanel/Stars"));
+    game.hub->GoHome();
+    game.Run(0.3f);
+    UIManager& nav = *game.scene->FindComponent<UIManager>(true);
+    nav.OpenSectionPanel("Animals");
+    game.Run(0.3f);
+    EXPECT_TRUE(StarsFromTheRight(game, "Canvas/SectionPanel/Stages/Stage0/Stars"));
+    EXPECT_TRUE(StarsFromTheRight(game, "Canvas/SectionPanel/Stages/Stage1/Stars"));
+    ASSERT_TRUE(game.Tap("Canvas/SectionPanel/Stages/Stage0"));
+    game.Run(0.3f);
+    EXPECT_TRUE(StarsFromTheRight(game, "Canvas/StudyPanel/Header/Stars"));
+    ASSERT_TRUE(game.Tap("Canvas/StudyPanel/Header/BackButton"));
+    nav.CloseSectionPanel();
+
+    // The mini game shows its grade while its screen stands mirrored: three wrong picks.
+    nav.OpenMiniGamePanel();
+    game.Run(0.3f);
+    ASSERT_TRUE(game.Tap("Canvas/MiniGamePanel/StartBoard/StartButton"));
+    auto* mini = game.scene->FindComponent<MiniGameController>(true);
+    ASSERT_NE(mini, nullptr);
+    for (int mistake = 0; mistake < 3 && !game.Shown("Canvas/MiniGamePanel/EndBoard");) {
+        bool tapped = false;
+        for (size_t k = 0; k < mini->miniGameSlots.size() && !tapped; ++k) {
+            const MiniGameSlot& slot = *mini->miniGameSlots[k];
+            if (slot.choiceButton->interactable && slot.myWord != mini->answerString) {
+                tapped = game.Tap("Canvas/MiniGamePanel/Choices/Choice" + std::to_string(k));
+            }
+        }
+        if (tapped) ++mistake;
+        game.Run(1.0f / 30.0f);
+    }
+    for (int f = 0; f < 300 && !game.Shown("Canvas/MiniGamePanel/EndBoard"); ++f)
+        game.Run(1.0f / 30.0f);
+    ASSERT_TRUE(game.Shown("Canvas/MiniGamePanel/EndBoard"));
+    EXPECT_TRUE(StarsFromTheRight(game, "Canvas/MiniGamePanel/EndBoard/Grade"));
+    nav.CloseMiniGamePanel();
+
+    // In English the same rows read from the left again.
+    nav.OpenOptionPanel();
+    records.SetLanguage(1);
+    nav.CloseOptionPanel();
+    nav.OpenSectionPanel("Animals");
+    game.Run(0.3f);
+    EXPECT_FALSE(StarsFromTheRight(game, "Canvas/SectionPanel/Stages/Stage0/Stars"));
+    EXPECT_EQ(game.At("Canvas/SectionPanel/Stages/Stage0/Stars").GetComponent<Picture>()->sprite,
+              records.starSprites[1]);
 }
 
 // A laid-out row (the results screen's buttons) reads from the right too, and back again.
