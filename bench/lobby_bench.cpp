@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bench/GameRun.h"
+#include "bench/fixed_frames.h"
 
 namespace {
 
@@ -32,7 +33,9 @@ void LobbyWhileButtonsBubble(benchmark::State& state, bool draw) {
 void BM_LobbyFrameWhileButtonsBubble(benchmark::State& state) {
     LobbyWhileButtonsBubble(state, true);
 }
-BENCHMARK(BM_LobbyFrameWhileButtonsBubble)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LobbyFrameWhileButtonsBubble)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(ww::bench::FixedFrames);
 
 // The same frame without drawing: what the lobby's own logic costs.
 void BM_LobbyTickWhileButtonsBubble(benchmark::State& state) {

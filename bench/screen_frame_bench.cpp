@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bench/GameRun.h"
+#include "bench/fixed_frames.h"
 
 namespace {
 
@@ -106,16 +107,16 @@ void BM_FrameAchievements(benchmark::State& state) {
 void BM_FrameMiniGame(benchmark::State& state) {
     Screen(state, [](GameRun& run) { return Opens(run, &UIManager::OpenMiniGamePanel); });
 }
-BENCHMARK(BM_FrameStartScreen)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameLobby)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameStageList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameStudyList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameWordListStill)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameWordListScrolling)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameQuiz)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameOptions)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameCatHouse)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameAchievements)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameMiniGame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameStartScreen)->Unit(benchmark::kMillisecond)->Apply(ww::bench::FixedFrames);
+BENCHMARK(BM_FrameLobby)->Unit(benchmark::kMillisecond)->Apply(ww::bench::FixedFrames);
+BENCHMARK(BM_FrameStageList)->Unit(benchmark::kMillisecond)->Apply(ww::bench::FixedFrames);
+BENCHMARK(BM_FrameStudyList)->Unit(benchmark::kMillisecond)->Apply(ww::bench::FixedFrames);
+BENCHMARK(BM_FrameWordListStill)->Unit(benchmark::kMillisecond)->Apply(ww::bench::FixedFrames);
+BENCHMARK(BM_FrameWordListScrolling)->Unit(benchmark::kMillisecond)->Apply(ww::bench::FixedFrames);
+BENCHMARK(BM_FrameQuiz)->Unit(benchmark::kMillisecond)->Apply(ww::bench::FixedFrames);
+BENCHMARK(BM_FrameOptions)->Unit(benchmark::kMillisecond)->Apply(ww::bench::FixedFrames);
+BENCHMARK(BM_FrameCatHouse)->Unit(benchmark::kMillisecond)->Apply(ww::bench::FixedFrames);
+BENCHMARK(BM_FrameAchievements)->Unit(benchmark::kMillisecond)->Apply(ww::bench::FixedFrames);
+BENCHMARK(BM_FrameMiniGame)->Unit(benchmark::kMillisecond)->Apply(ww::bench::FixedFrames);
 
 }  // namespace

@@ -174,7 +174,8 @@ void CanvasPainter::Copy(SDL_Texture* texture, std::uint64_t serial, const SDL_R
 }
 
 void CanvasPainter::CopyExact(SDL_Texture* texture, std::uint64_t serial, int x, int y, int w,
-                              int h, Color tint, float alpha, const SDL_Rect& solid) {
+                              int h, Color tint, float alpha, const SDL_Rect& solid,
+                              const SDL_Rect* source) {
     const Uint8 a = ToByte(tint.a * alpha);
     if (a == 0 || texture == nullptr || clips_.empty() || w <= 0 || h <= 0) return;
     DrawOp op;
@@ -183,6 +184,7 @@ void CanvasPainter::CopyExact(SDL_Texture* texture, std::uint64_t serial, int x,
     op.target = SDL_FRect{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
                           static_cast<float>(h)};
     op.exact = true;
+    if (source != nullptr) op.source = *source;
     op.mod = SDL_Color{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), a};
     const bool opaque = solid.w == w && solid.h == h;
     op.blend = opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;

@@ -68,6 +68,14 @@ class CanvasPainter : public Painter {
     bool PushClip(const Rect& rect);
     void PopClip();
 
+    // Part of a picture made at its own size (a pop layer), `source` copied to `target` of the
+    // same size; `solid` is its opaque box, from the source's corner.
+    void DrawExact(SDL_Texture* texture, std::uint64_t serial, const SDL_Rect& source,
+                   const SDL_Rect& target, const SDL_Rect& solid, float alpha) {
+        CopyExact(texture, serial, target.x, target.y, target.w, target.h, Color::White(), alpha,
+                  solid, &source);
+    }
+
     SDL_FRect ToPixels(const Rect& rect) const;
     // Canvas units to pixels before any pushed scale.
     float PixelsPerUnit() const { return scaleY_; }
@@ -91,7 +99,8 @@ class CanvasPainter : public Painter {
     // A copy at the texture's own size to whole pixels at (x, y); `solid` is the box of the
     // texture that is fully opaque (empty: none).
     void CopyExact(SDL_Texture* texture, std::uint64_t serial, int x, int y, int w, int h,
-                   Color tint, float alpha, const SDL_Rect& solid);
+                   Color tint, float alpha, const SDL_Rect& solid,
+                   const SDL_Rect* source = nullptr);
     bool Steady() const { return !moving_ && CurrentScale() == 1.0f; }
 
     SDL_Renderer* renderer_;

@@ -1,6 +1,8 @@
 #include "render/CanvasRenderer.h"
 
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "platform/Camera.h"
 #include "platform/Figure.h"
@@ -15,18 +17,6 @@ namespace ww::render {
 
 namespace {
 
-// What a node shows, gathered in one pass over its components.
-struct Look {
-    const Group* group = nullptr;
-    const Trigger* trigger = nullptr;
-    const ScrollView* scroll = nullptr;
-    const Picture* picture = nullptr;
-    const Button* button = nullptr;
-    const Label* label = nullptr;
-    const Slider* slider = nullptr;
-    const FigureDisplay* figure = nullptr;
-};
-
 template <class T>
 void Take(const Component* component, const T*& slot) {
     if (slot == nullptr) slot = dynamic_cast<const T*>(component);
@@ -40,6 +30,8 @@ bool Contains(const Rect& outer, const Rect& inner) {
 // A child that paints an opaque, square-cornered box over all of `area` hides everything drawn
 // before it there: a full-screen panel over the lobby, for instance.
 bool HidesWhatLiesBeneath(const Node& child, const Rect& childRect, const Rect& area);
+
+using Look = CanvasRenderer::Look;
 
 Look LookOf(const Node& node) {
     Look look;
@@ -109,9 +101,11 @@ CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, text::TextRenderer& text)
       text_(text),
       sprites_(renderer, text),
       texts_(renderer, text),
-      painter_(renderer, sprites_, texts_) {}
+      painter_(renderer, sprites_, texts_),
+      layers_(renderer, sprites_) {}
 
 void CanvasRenderer::DropSizedCaches() {
+    layers_.Clear();
     sprites_.DropSized();
     texts_.Clear();
     text_.DropTextBlocks();
@@ -119,6 +113,7 @@ void CanvasRenderer::DropSizedCaches() {
 }
 
 void CanvasRenderer::ClearCaches() {
+    layers_.Clear();
     sprites_.Clear();
     texts_.Clear();
     painter_.ClearFits();
@@ -152,6 +147,7 @@ void CanvasRenderer::Draw(const Node& root, int widthPx, int heightPx) {
     const Rect viewport = camera::ViewportPixels();
     sprites_.BeginFrame();
     texts_.BeginFrame();
+    layers_.BeginFrame();
     painter_.BeginFrame(viewport);
     if (viewport.w > 0.0f && viewport.h > 0.0f) {
         // Shapes and texts are drawn at pixel sizes: a new scale makes all of them anew.
@@ -164,6 +160,7 @@ void CanvasRenderer::Draw(const Node& root, int widthPx, int heightPx) {
     }
     painter_.EndFrame();
     composer_.Compose(renderer_, painter_.Ops(), widthPx, heightPx);
+    layers_.EndFrame();
 }
 
 void CanvasRenderer::DrawNode(const Node& node, const Placement& resting, float alpha,
@@ -179,10 +176,36 @@ void CanvasRenderer::DrawNode(const Node& node, const Placement& resting, float 
         if (!(alpha > 0.0f)) return;
     }
     const bool popping = look.trigger != nullptr && look.trigger->IsPlaying();
+    if (popping && !moving && DrawLayered(node, look, placement, alpha)) return;
     if (popping) painter_.PushScale(placement.pivot, look.trigger->ScaleNow());
     moving = moving || popping || (tweens_ != nullptr && tweens_->IsScaling(node));
-    painter_.SetMoving(moving);
+    DrawContent(node, look, placement, alpha, moving);
+    if (popping) painter_.PopScale();
+}
 
+bool CanvasRenderer::DrawLayered(const Node& node, const Look& look, const Placement& placement,
+                                 float alpha) {
+    if (!layers_.Enabled() || (tweens_ != nullptr && tweens_->IsScaling(node))) return false;
+    // The parts at rest, at their own sizes, gathered apart and drawn as one layer.
+    std::vector<DrawOp>& ops = painter_.Ops();
+    const std::size_t start = ops.size();
+    DrawContent(node, look, placement, alpha, false);
+    const std::span<const DrawOp> rest(ops.data() + start, ops.size() - start);
+    const SDL_FRect pivot = painter_.ToPixels(Rect{placement.pivot.x, placement.pivot.y, 0, 0});
+    PopLayers::Drawn drawn;
+    const bool layered =
+        layers_.Draw(&node, rest, Vec2{pivot.x, pivot.y}, look.trigger->ScaleNow(), drawn);
+    ops.resize(start);
+    if (layered && drawn.texture != nullptr) {
+        painter_.DrawExact(drawn.texture, drawn.serial, drawn.source, drawn.target, drawn.solid,
+                           1.0f);
+    }
+    return layered;
+}
+
+void CanvasRenderer::DrawContent(const Node& node, const Look& look, const Placement& placement,
+                                 float alpha, bool moving) {
+    painter_.SetMoving(moving);
     if (look.picture != nullptr) {
         const Picture& picture = *look.picture;
         Color tint = picture.color;
@@ -249,7 +272,6 @@ void CanvasRenderer::DrawNode(const Node& node, const Placement& resting, float 
         }
         if (clipped) painter_.PopClip();
     }
-    if (popping) painter_.PopScale();
 }
 
 }  // namespace ww::render

@@ -8,11 +8,20 @@
 #include "platform/Geometry.h"
 #include "render/CanvasPainter.h"
 #include "render/FrameComposer.h"
+#include "render/PopLayers.h"
 #include "render/SpriteCache.h"
 #include "render/TextTextures.h"
 
 namespace ww {
+class Button;
+class FigureDisplay;
+class Group;
+class Label;
 class Node;
+class Picture;
+class ScrollView;
+class Slider;
+class Trigger;
 class Scene;
 class Tweens;
 }  // namespace ww
@@ -37,6 +46,19 @@ class CanvasRenderer {
     // The rectangles the last Draw changed; empty when it changed nothing.
     const std::vector<SDL_Rect>& Damage() const { return composer_.Damage(); }
     FrameComposer& Composer() { return composer_; }
+    PopLayers& Layers() { return layers_; }
+
+    // What a node shows, gathered in one pass over its components.
+    struct Look {
+        const Group* group = nullptr;
+        const Trigger* trigger = nullptr;
+        const ScrollView* scroll = nullptr;
+        const Picture* picture = nullptr;
+        const Button* button = nullptr;
+        const Label* label = nullptr;
+        const Slider* slider = nullptr;
+        const FigureDisplay* figure = nullptr;
+    };
 
     CanvasPainter& Painter() { return painter_; }
     SpriteCache& Sprites() { return sprites_; }
@@ -58,6 +80,11 @@ class CanvasRenderer {
     // A hovered button's placement, raised and grown by its hover look.
     static Placement Raised(const Placement& placement, float hover);
     void DrawNode(const Node& node, const Placement& placement, float alpha, bool moving);
+    // The node's own look and its children.
+    void DrawContent(const Node& node, const Look& look, const Placement& placement, float alpha,
+                     bool moving);
+    // A popping node drawn as one layer; false when it cannot be (drawn part by part then).
+    bool DrawLayered(const Node& node, const Look& look, const Placement& placement, float alpha);
     void DrawOwnLook(const Node& node, const Placement& placement, float alpha);
 
     SDL_Renderer* renderer_;
@@ -65,6 +92,7 @@ class CanvasRenderer {
     SpriteCache sprites_;
     TextTextures texts_;
     CanvasPainter painter_;
+    PopLayers layers_;  // after the sprite cache, whose budget it shares
     FrameComposer composer_;
     const Tweens* tweens_ = nullptr;  // the drawn scene's, during a Draw
     float lastUnit_ = 0.0f;

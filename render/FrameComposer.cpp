@@ -15,6 +15,8 @@ constexpr long long kJoinWaste = 256;
 // Opaque boxes kept per rectangle to hide what lies beneath them: a few do nearly all of it.
 constexpr std::size_t kMostCovers = 16;
 constexpr std::size_t kHidden = ~std::size_t{0};
+// Smaller blended copies are not split into pieces: the pieces' own cost would outweigh it.
+constexpr long long kSplitArea = 32 * 32;
 
 bool Empty(const SDL_Rect& r) {
     return r.w <= 0 || r.h <= 0;
@@ -55,6 +57,37 @@ bool SameOp(const DrawOp& a, const DrawOp& b) {
            a.target.h == b.target.h && a.exact == b.exact && a.rotation == b.rotation &&
            a.mod.r == b.mod.r && a.mod.g == b.mod.g && a.mod.b == b.mod.b && a.mod.a == b.mod.a &&
            a.blend == b.blend && SameRect(a.clip, b.clip);
+}
+
+// What of `r` lies outside `hole` (inside r), as up to four rectangles.
+void Subtract(const SDL_Rect& r, const SDL_Rect& hole, std::vector<SDL_Rect>& out) {
+    if (Empty(hole)) {
+        out.push_back(r);
+        return;
+    }
+    const int top = hole.y - r.y, bottom = r.y + r.h - (hole.y + hole.h);
+    const int left = hole.x - r.x, right = r.x + r.w - (hole.x + hole.w);
+    if (top > 0) out.push_back({r.x, r.y, r.w, top});
+    if (bottom > 0) out.push_back({r.x, hole.y + hole.h, r.w, bottom});
+    if (left > 0) out.push_back({r.x, hole.y, left, hole.h});
+    if (right > 0) out.push_back({hole.x + hole.w, hole.y, right, hole.h});
+}
+
+// One op drawn inside `clip` (which lies inside the op's own clip).
+void Copy(SDL_Renderer* renderer, const DrawOp& op, const SDL_Rect& clip, SDL_BlendMode blend) {
+    SDL_RenderSetClipRect(renderer, &clip);
+    SDL_SetTextureBlendMode(op.texture, blend);
+    const SDL_Rect* source = op.source.w > 0 ? &op.source : nullptr;
+    if (op.exact) {
+        const SDL_Rect target{static_cast<int>(op.target.x), static_cast<int>(op.target.y),
+                              static_cast<int>(op.target.w), static_cast<int>(op.target.h)};
+        SDL_RenderCopy(renderer, op.texture, source, &target);
+    } else if (op.rotation == 0.0f) {
+        SDL_RenderCopyF(renderer, op.texture, source, &op.target);
+    } else {
+        SDL_RenderCopyExF(renderer, op.texture, source, &op.target, op.rotation, nullptr,
+                          SDL_FLIP_NONE);
+    }
 }
 
 }  // namespace
@@ -171,11 +204,13 @@ const std::vector<SDL_Rect>& FrameComposer::Compose(SDL_Renderer* renderer,
             if (Overlap(ops[i].bounds, area) && Overlap(ops[i].clip, area)) drawn_.push_back(i);
         }
         covers_.clear();
+        above_.assign(drawn_.size(), 0);
         bool whole = false;  // an opaque box covers the rectangle: nothing shows beneath it
         std::size_t first = 0;
         for (std::size_t k = hiding_ ? drawn_.size() : 0; k-- > 0;) {
             const DrawOp& op = ops[drawn_[k]];
             const SDL_Rect part = Intersection(op.bounds, area);
+            above_[k] = covers_.size();
             bool hidden = false;
             for (const SDL_Rect& cover : covers_) hidden = hidden || Contains(cover, part);
             if (hidden) {
@@ -202,23 +237,45 @@ const std::vector<SDL_Rect>& FrameComposer::Compose(SDL_Renderer* renderer,
             if (drawn_[k] == kHidden) continue;
             const DrawOp& op = ops[drawn_[k]];
             const SDL_Rect clip = Intersection(op.clip, area);
-            SDL_RenderSetClipRect(renderer, &clip);
             SDL_SetTextureColorMod(op.texture, op.mod.r, op.mod.g, op.mod.b);
             SDL_SetTextureAlphaMod(op.texture, op.mod.a);
-            // Opaque over all it touches here, blending gives what a plain copy does.
-            const bool plain =
-                hiding_ && !Empty(op.solid) && Contains(op.solid, Intersection(op.bounds, clip));
-            SDL_SetTextureBlendMode(op.texture, plain ? SDL_BLENDMODE_NONE : op.blend);
-            const SDL_Rect* source = op.source.w > 0 ? &op.source : nullptr;
-            if (op.exact) {
-                const SDL_Rect target{static_cast<int>(op.target.x), static_cast<int>(op.target.y),
-                                      static_cast<int>(op.target.w), static_cast<int>(op.target.h)};
-                SDL_RenderCopy(renderer, op.texture, source, &target);
-            } else if (op.rotation == 0.0f) {
-                SDL_RenderCopyF(renderer, op.texture, source, &op.target);
+            if (!hiding_ || !op.exact || op.blend == SDL_BLENDMODE_NONE) {
+                Copy(renderer, op, clip, op.blend);
+                continue;
+            }
+            // A blended copy at its own size is drawn only where it can show, and plainly
+            // where it is opaque: pieces of an exact copy meet without a seam.
+            const SDL_Rect part = Intersection(op.bounds, clip);
+            if (Empty(part)) continue;
+            pieces_.clear();
+            const SDL_Rect* over = nullptr;  // the later opaque box hiding most of it
+            long long hidden = 0;
+            for (std::size_t c = 0; c < above_[k]; ++c) {
+                const long long a = Area(Intersection(covers_[c], part));
+                if (a > hidden) {
+                    hidden = a;
+                    over = &covers_[c];
+                }
+            }
+            if (over != nullptr && Area(part) >= kSplitArea && hidden * 4 >= Area(part)) {
+                Subtract(part, Intersection(*over, part), pieces_);
             } else {
-                SDL_RenderCopyExF(renderer, op.texture, source, &op.target, op.rotation, nullptr,
-                                  SDL_FLIP_NONE);
+                pieces_.push_back(part);
+            }
+            for (std::size_t i = 0; i < pieces_.size(); ++i) {
+                const SDL_Rect piece = pieces_[i];
+                const SDL_Rect solid = Intersection(op.solid, piece);
+                if (Empty(solid) || (!SameRect(solid, piece) && Area(piece) < kSplitArea)) {
+                    Copy(renderer, op, piece, op.blend);
+                    continue;
+                }
+                Copy(renderer, op, solid, SDL_BLENDMODE_NONE);
+                const std::size_t before = rims_.size();
+                Subtract(piece, solid, rims_);
+                for (std::size_t r = before; r < rims_.size(); ++r) {
+                    Copy(renderer, op, rims_[r], op.blend);
+                }
+                rims_.resize(before);
             }
         }
     }

@@ -46,6 +46,9 @@ class FrameComposer {
     std::vector<std::size_t> cursor_;
     std::vector<std::size_t> drawn_;  // the ops a rectangle draws
     std::vector<SDL_Rect> covers_;
+    std::vector<std::size_t> above_;  // per drawn op: how many of covers_ lie above it
+    std::vector<SDL_Rect> pieces_;
+    std::vector<SDL_Rect> rims_;
     int width_ = 0;
     int height_ = 0;
     bool valid_ = false;

@@ -151,8 +151,14 @@ const SpriteCache::Entry& SpriteCache::Store(Key key, std::uint64_t hash, SDL_Su
     return entries_.front();
 }
 
+void SpriteCache::Charge(std::size_t bytes) {
+    charged_ += bytes;
+    Evict();
+}
+
 void SpriteCache::Evict() {
-    while (entries_.size() > 1 && (entries_.size() > capacity_ || bytes_ > byteBudget_)) {
+    while (entries_.size() > 1 &&
+           (entries_.size() > capacity_ || bytes_ + charged_ > byteBudget_)) {
         const auto last = std::prev(entries_.end());
         // The list is in order of use: when the oldest is this frame's, all are.
         if (last->frame == frame_) break;

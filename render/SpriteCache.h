@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -64,6 +65,12 @@ class SpriteCache {
     // own bitmaps, which a new window size uses again.
     void DropSized();
     std::size_t Count() const { return entries_.size(); }
+    // Pixels kept beside the cache for the frame's drawing (the pop layers) count against the
+    // same budget: what the cache keeps gives way to them.
+    void Charge(std::size_t bytes);
+    void Release(std::size_t bytes) { charged_ -= std::min(bytes, charged_); }
+    // A serial for a picture made elsewhere, unique among the cache's own.
+    std::uint64_t NewSerial() { return nextSerial_++; }
     std::size_t Bytes() const { return bytes_; }
 
     // The pixel size a side of `px` is drawn from: exact up to 32 px, then rounded up in steps of
@@ -111,8 +118,11 @@ class SpriteCache {
     std::size_t capacity_;
     std::size_t byteBudget_;
     std::size_t bytes_ = 0;
+    std::size_t charged_ = 0;  // see Charge
     std::uint64_t frame_ = 1;
-    std::uint64_t nextSerial_ = 1;
+    // Far from the text blocks' serials, which count from 1: the draw list tells pictures apart
+    // by serial alone.
+    std::uint64_t nextSerial_ = std::uint64_t{1} << 62;
     List entries_;  // most recently used first
     std::unordered_map<std::uint64_t, List::iterator> index_;
 };

@@ -83,6 +83,13 @@ TEST_F(RetainedDrawing, EveryPanelLooksAsAFullRedrawWhileItOpensPlaysAndCloses) 
     game->Run(2.1f);
     ASSERT_TRUE(game->Tap("Canvas/StartPanel/EnterButton"));
     for (int i = 0; i < 12; ++i) Frame("into the lobby");
+    // The section buttons pop, as when the lobby shows again.
+    Node* sections = game->scene->Root().Find("Canvas/LobbyPanel/PagePanel/Sections");
+    ASSERT_NE(sections, nullptr);
+    for (Trigger* trigger : sections->FindAllInChildren<Trigger>(false)) {
+        trigger->SetTrigger("Bubble");
+    }
+    for (int i = 0; i < 12; ++i) Frame("the lobby's buttons popping");
     // A stage to show where a panel shows one.
     navigator->OpenSectionPanel(game->records->stageDatas.front()->sectionName);
     for (int i = 0; i < 6; ++i) Frame("stage list");
