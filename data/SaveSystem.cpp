@@ -24,11 +24,31 @@ void Write(const std::string& nameKey, const records::Bytes& bytes) {
     }
 }
 
+// A save that is there but reads as no record (cut short, overwritten by something else): the
+// game goes on with the key's default and will save over it, so a copy is kept beside it for
+// whoever wants to look, and the log says where.
+void KeepDamaged(const std::string& nameKey, const std::filesystem::path& path,
+                 const records::Bytes& bytes) {
+    std::filesystem::path copy = path;
+    copy += ".damaged";
+    std::error_code ec;
+    std::string error;
+    const bool kept =
+        std::filesystem::exists(copy, ec) || storage::WriteFileAtomic(copy, bytes, &error);
+    log::Warn("the save of \"" + nameKey + "\" (" + path.string() +
+              ") is damaged; the game goes on with its first value" +
+              (kept ? ", and the damaged file is kept as " + copy.string()
+                    : " (the damaged file could not be kept: " + error + ")"));
+}
+
 std::optional<records::Record> Read(const std::string& nameKey) {
     ++gLoads;
-    const auto bytes = storage::ReadFile(SaveSystem::PathOf(nameKey), SaveSystem::kMaxFileBytes);
+    const std::filesystem::path path = SaveSystem::PathOf(nameKey);
+    const auto bytes = storage::ReadFile(path, SaveSystem::kMaxFileBytes);
     if (!bytes) return std::nullopt;
-    return records::Decode(*bytes);
+    auto record = records::Decode(*bytes);
+    if (!record) KeepDamaged(nameKey, path, *bytes);
+    return record;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "data/DataController.h"
 #include "platform/Node.h"
 #include "platform/Widgets.h"
+#include "ui/ReadingDirection.h"
 
 namespace ww {
 namespace {
@@ -83,7 +84,11 @@ void OptionPanelUI::UpdateSoundUI() {
 void OptionPanelUI::SetLanguage(int newLanguage) {
     gcInstance->PlayToggleCatSound();
     dcInstance->SetLanguage(newLanguage);
+    // The screen stays shown: it turns to the new reading direction at once, as a showing would.
+    Unmirror();
+    SpeakLanguage(node(), gcInstance->lang);
     UpdateUI();
+    FollowReadingDirection();
     KeepLegible(node());
 }
 

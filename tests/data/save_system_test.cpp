@@ -88,9 +88,29 @@ TEST_F(SaveSystemTest, DamagedFilesLoadAsNothing) {
         EXPECT_FALSE(SaveSystem::LoadInt("k"));
         EXPECT_FALSE(SaveSystem::LoadString("k"));
     }
+    EXPECT_TRUE(folders.Logged("the save of \"k\""));
     std::filesystem::remove(path);
     std::filesystem::create_directory(path);  // a folder where the file should be
     EXPECT_FALSE(SaveSystem::LoadBool("k"));
+}
+
+// The damaged file is what is left of the player's value: saving over it must not lose it.
+TEST_F(SaveSystemTest, ADamagedSaveIsKeptAsideBeforeTheNextSaveReplacesIt) {
+    const auto path = SaveSystem::PathOf("GoldFish");
+    const records::Bytes whole =
+        records::EncodeInt32Class(SaveSystem::kLibraryName, "FVG3", "x0fj3c2", 7);
+    const std::string damaged(whole.begin(), whole.begin() + 20);  // cut short
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << damaged;
+    EXPECT_FALSE(SaveSystem::LoadInt("GoldFish"));
+    EXPECT_TRUE(folders.Logged("the save of \"GoldFish\""));
+    EXPECT_TRUE(folders.Logged(".damaged"));
+    SaveSystem::SaveInt("GoldFish", 1);
+    EXPECT_EQ(SaveSystem::LoadInt("GoldFish").value_or(FVG3(0)).x0fj3c2, 1);
+    std::filesystem::path copy = path;
+    copy += ".damaged";
+    std::ifstream in(copy, std::ios::binary);
+    const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, damaged);
 }
 
 TEST_F(SaveSystemTest, AKeyWhoseFileNameHoldsASlashFailsCleanly) {

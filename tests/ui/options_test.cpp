@@ -88,6 +88,30 @@ TEST_F(Options, EachLanguageRewritesTheScreenAtOnceMarksItsChoiceAndIsStored) {
     }
 }
 
+// The options stay shown while the language changes: they turn to its reading direction at
+// once, not at their next showing, and only once however often the choice is pressed.
+TEST_F(Options, AChoiceTurnsTheShownScreenToItsReadingDirectionAtOnce) {
+    auto game = EnterOptions();
+    auto centreX = [&](const std::string& path) {
+        const Rect r = game->At(path).WorldRect();
+        return r.x + r.w / 2;
+    };
+    const std::string close = kOptions + "/CloseButton";
+    const std::string music = kOptions + "/Sounds/MusicSwitch";
+    const std::string effects = kOptions + "/Sounds/SfxSwitch";
+    EXPECT_GT(centreX(close), 500.0f);
+    EXPECT_LT(centreX(music), centreX(effects));
+    for (int press = 0; press < 2; ++press) {
+        ASSERT_TRUE(game->Tap(Choice(4)));
+        EXPECT_LT(centreX(close), 500.0f) << "press " << press;
+        EXPECT_GT(centreX(music), centreX(effects)) << "press " << press;
+    }
+    ASSERT_TRUE(game->Tap(Choice(2)));
+    EXPECT_GT(centreX(close), 500.0f);
+    EXPECT_LT(centreX(music), centreX(effects));
+    EXPECT_TRUE(game->Tap(close));
+}
+
 TEST_F(Options, ALanguageChangeShowsAtOnceOnTheLobbyAndOnAReopenedStageList) {
     auto game = EnterOptions();
     const std::string stageListTitle = "Canvas/SectionPanel/Header/Title";
