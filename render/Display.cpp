@@ -1,7 +1,5 @@
 #include "render/Display.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -13,6 +11,7 @@
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "render/ComposeCache.h"
+#include "render/PngSurface.h"
 #include "render/WindowBackground.h"
 
 namespace ww::render {
@@ -30,17 +29,6 @@ bool IsGpuRenderer(SDL_Renderer* renderer) {
 
 void SetError(std::string* error, std::string text) {
     if (error != nullptr) *error = std::move(text);
-}
-
-void StartImageLoaders() {
-    static const bool started = [] {
-        const int wanted = IMG_INIT_PNG;
-        if ((IMG_Init(wanted) & wanted) != wanted) {
-            log::Warn(std::string("SDL_image has no PNG loader: ") + IMG_GetError());
-        }
-        return true;
-    }();
-    (void)started;
 }
 
 }  // namespace
@@ -118,7 +106,6 @@ std::unique_ptr<Display> Display::OpenWindow(RendererChoice choice, std::string*
                             "script without a window with --headless");
         return nullptr;
     }
-    StartImageLoaders();
     // Asking OpenGL costs a driver load, so only where there is a GPU to find.
     const bool tryGpu =
         choice == RendererChoice::Gpu || (choice == RendererChoice::Automatic && HasGpuDevice());
@@ -180,7 +167,6 @@ std::unique_ptr<Display> Display::OpenOffscreen(int widthPx, int heightPx, std::
     }
     std::unique_ptr<Display> display(new Display());
     if (!display->StartText(error)) return nullptr;
-    StartImageLoaders();
     display->surface_ =
         SDL_CreateRGBSurfaceWithFormat(0, widthPx, heightPx, 32, SDL_PIXELFORMAT_ARGB8888);
     if (display->surface_ == nullptr) {
@@ -357,11 +343,7 @@ bool Display::SaveScreenshot(const std::filesystem::path& png, std::string* erro
         SetError(error, std::string("no memory for the screenshot: ") + SDL_GetError());
         return false;
     }
-    if (IMG_SavePNG(surface.get(), png.string().c_str()) != 0) {
-        SetError(error, "cannot write " + png.string() + ": " + IMG_GetError());
-        return false;
-    }
-    return true;
+    return SavePngSurface(surface.get(), png, error);
 }
 
 Vec2 Display::WindowToCanvas(float x, float y) const {
@@ -504,13 +486,13 @@ void Display::Hover(Scene& scene, Vec2 canvasPoint) {
 
 void Display::SetIcon(const std::filesystem::path& png) {
     if (!window_) return;
-    SDL_Surface* icon = IMG_Load(png.c_str());
+    std::string why;
+    const SurfacePtr icon = LoadPngSurface(png, &why);
     if (!icon) {
-        log::Warn("no window icon: " + png.string() + " (" + IMG_GetError() + ")");
+        log::Warn("no window icon: " + png.string() + " (" + why + ")");
         return;
     }
-    SDL_SetWindowIcon(window_.get(), icon);
-    SDL_FreeSurface(icon);
+    SDL_SetWindowIcon(window_.get(), icon.get());
 }
 
 }  // namespace ww::render

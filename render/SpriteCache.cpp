@@ -1,6 +1,5 @@
 #include "render/SpriteCache.h"
 
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +13,7 @@
 #include "render/HashMix.h"
 #include "render/IdleTail.h"
 #include "render/OpaqueBox.h"
+#include "render/PngSurface.h"
 #include "render/Shapes.h"
 #include "render/text/TextRenderer.h"
 
@@ -204,10 +204,9 @@ SDL_Surface* SpriteCache::LoadBitmap(const Sprite& sprite, SurfacePtr& holder) {
         log::Once("the picture " + sprite.source + " is not loaded: it " + refusal);
         return nullptr;
     }
-    SurfacePtr loaded(IMG_LoadTyped_RW(
-        SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, "PNG"));
+    SurfacePtr loaded = DecodePngSurface(*bytes, &why);
     if (!loaded) {
-        log::Once("cannot load the picture " + sprite.source + ": " + IMG_GetError());
+        log::Once("cannot load the picture " + sprite.source + ": " + why);
         return nullptr;
     }
     SurfacePtr converted;

@@ -10,7 +10,6 @@
 // so no picture ever carries a missing-glyph box.
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -21,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "render/PngSurface.h"
 #include "platform/Utf8.h"
 #include "render/text/Fonts.h"
 #include "render/text/SurfaceOps.h"
@@ -127,11 +127,7 @@ SurfacePtr Outlined(TextRenderer& renderer, const std::string& text, TextStyle s
 }
 
 bool Save(SDL_Surface* surface, const fs::path& png, std::string* error) {
-    if (IMG_SavePNG(surface, png.string().c_str()) != 0) {
-        *error = "cannot write " + png.string() + ": " + IMG_GetError();
-        return false;
-    }
-    return true;
+    return ww::render::SavePngSurface(surface, png, error);
 }
 
 // A picture of `width` x `height` with `art` centred in it.

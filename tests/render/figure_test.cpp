@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "render/PngSurface.h"
 #include "platform/Figure.h"
 #include "platform/Json.h"
 #include "platform/Storage.h"
@@ -317,7 +317,8 @@ TEST(DrawFigure, TheCatIsDrawnInsideItsNode) {
 // ---- pictures for looking at: WW_FIGURE_SHOTS=folder ---------------------------------------
 
 void Save(const SDL_Surface* sheet, const std::filesystem::path& file) {
-    EXPECT_EQ(IMG_SavePNG(const_cast<SDL_Surface*>(sheet), file.c_str()), 0) << IMG_GetError();
+    std::string error;
+    EXPECT_TRUE(render::SavePngSurface(const_cast<SDL_Surface*>(sheet), file, &error)) << error;
 }
 
 TEST(CatFigure, ShotsForLooking) {

@@ -1,13 +1,13 @@
 // A picture's size is read from its PNG header before anything is decoded: a header that
 // claims more than the bound costs nothing.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <fstream>
 #include <vector>
 
+#include "render/PngSurface.h"
 #include "platform/ImageHeader.h"
 #include "platform/Sprite.h"
 #include "render/SdlHandles.h"
@@ -74,7 +74,7 @@ TEST(PictureSize, TheSpriteCacheRefusesBeforeDecoding) {
 
         const auto real = folders.root / "real.png";
         SurfacePtr small(SDL_CreateRGBSurfaceWithFormat(0, 4, 3, 32, SDL_PIXELFORMAT_ARGB8888));
-        ASSERT_EQ(IMG_SavePNG(small.get(), real.c_str()), 0);
+        ASSERT_TRUE(render::SavePngSurface(small.get(), real, nullptr));
         const auto forged = folders.root / "forged.png";
         const auto header = ForgedHeader(30000, 30000);
         std::ofstream(forged, std::ios::binary)

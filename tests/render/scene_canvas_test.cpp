@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "render/PngSurface.h"
 #include "platform/Camera.h"
 #include "platform/Figure.h"
 #include "platform/Node.h"
@@ -304,7 +304,8 @@ TEST_F(CanvasTest, PicturesKeepTheirAspectWhenAsked) {
         SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 32, 32, SDL_PIXELFORMAT_ARGB8888));
         ASSERT_NE(surface, nullptr);
         SDL_FillRect(surface.get(), nullptr, 0xFFFF0000u);
-        ASSERT_EQ(IMG_SavePNG(surface.get(), png.string().c_str()), 0) << IMG_GetError();
+        std::string error;
+        ASSERT_TRUE(render::SavePngSurface(surface.get(), png, &error)) << error;
     }
     Node& node = Place(scene_.Root(), "Picture", {200, 400, 600, 600});
     Picture& picture = node.AddComponent<Picture>();
@@ -362,8 +363,9 @@ TEST_F(CanvasTest, ScreenshotsArePngsOfTheLastFrame) {
         std::filesystem::temp_directory_path() / ("ww-shot-" + std::to_string(::getpid()) + ".png");
     std::string error;
     ASSERT_TRUE(display_->SaveScreenshot(png, &error)) << error;
-    SurfacePtr loaded(IMG_Load(png.string().c_str()));
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    std::string loadError;
+    SurfacePtr loaded = render::LoadPngSurface(png, &loadError);
+    ASSERT_NE(loaded, nullptr) << loadError;
     EXPECT_EQ(loaded->w, kWidth);
     EXPECT_EQ(loaded->h, kHeight);
     SurfacePtr argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));

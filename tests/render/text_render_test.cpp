@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "render/PngSurface.h"
 #include "render/text/Fonts.h"
 #include "render/text/TextRenderer.h"
 #include "support/TextFixture.h"
@@ -68,7 +68,7 @@ void SaveForLooking(const SDL_Surface* surface, const std::string& name) {
     SDL_Surface* copy = SDL_DuplicateSurface(const_cast<SDL_Surface*>(surface));
     SDL_SetSurfaceBlendMode(copy, SDL_BLENDMODE_BLEND);
     SDL_BlitSurface(copy, nullptr, sheet, &at);
-    IMG_SavePNG(sheet, (std::filesystem::path(dir) / (name + ".png")).c_str());
+    render::SavePngSurface(sheet, std::filesystem::path(dir) / (name + ".png"), nullptr);
     SDL_FreeSurface(copy);
     SDL_FreeSurface(sheet);
 }
