@@ -22,8 +22,9 @@ void AllStudySlotUI::SetSlot(const WordData* newWordData, int newIndex) {
 
 void AllStudySlotUI::PlayPhonix() {
     if (!soundClip) return;
-    gcInstance->PlayPhonixAll(soundClip, 0.8f, this);
+    // The button rests first: a sound that ends at once (no device) gives it back inside the call.
     DisableSoundButton();
+    gcInstance->PlayPhonixAll(soundClip, 0.8f, this);
 }
 
 }  // namespace ww

@@ -29,8 +29,9 @@ void StudySlot::SetSlot(const WordData* newWordData) {
 
 void StudySlot::PlayPhonix() {
     if (!soundClip) return;
-    gcInstance->PlayPhonix(soundClip, 1.0f, this);
+    // The button rests first: a sound that ends at once (no device) gives it back inside the call.
     DisableSoundButton();
+    gcInstance->PlayPhonix(soundClip, 1.0f, this);
 }
 
 void StudySlot::ShowPhonixGO() {

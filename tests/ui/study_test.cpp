@@ -168,6 +168,30 @@ TEST_F(Study, APronunciationButtonRestsUntilItsClipHasPlayed) {
     EXPECT_EQ(Volumes(*game, word.soundClip->name).size(), 1u) << "played to its end once";
 }
 
+// A sound that ends as soon as it starts (no sound device, a clip the mixer could not load)
+// gives its button back at once, in both lists, instead of leaving it dead.
+TEST_F(Study, ASoundThatEndsAtOnceGivesItsButtonBack) {
+    struct PlaysNothing : SilentAudioBackend {
+        bool IsPlaying(int) const override { return false; }
+    };
+    auto game = Launch();
+    auto deaf = std::make_unique<PlaysNothing>();
+    game->audio = deaf.get();
+    audio::SetBackend(std::move(deaf));
+    OpenStage(*game, 0, 0);
+    const std::string sound = Word(0) + "/SoundButton";
+    ASSERT_TRUE(game->Tap(sound));
+    game->Run(0.1f);
+    EXPECT_TRUE(ButtonAt(*game, sound).interactable);
+    EXPECT_TRUE(game->Tap(sound)) << "and can be pressed again";
+    ASSERT_TRUE(game->Tap("Canvas/StudyPanel/Header/BackButton"));
+    ASSERT_TRUE(game->Tap("Canvas/SectionPanel/StudyButton"));
+    const std::string listed = ListWord(1) + "/SoundButton";
+    ASSERT_TRUE(game->Tap(listed));
+    game->Run(0.1f);
+    EXPECT_TRUE(ButtonAt(*game, listed).interactable);
+}
+
 TEST_F(Study, AWordWithoutAClipDoesNothing) {
     auto game = Launch();
     game->records->GetStageData("Animals")->stages[0].words[2].soundClip = nullptr;
