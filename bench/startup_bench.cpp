@@ -6,18 +6,19 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
 #include "bench/GameRun.h"
-#include "platform/Hangul.h"
-#include "platform/Utf8.h"
 #include "core/GameController.h"
 #include "data/DataController.h"
 #include "platform/Audio.h"
 #include "platform/Camera.h"
+#include "platform/Hangul.h"
 #include "platform/Scene.h"
 #include "platform/Storage.h"
+#include "platform/Utf8.h"
 #include "render/Display.h"
 #include "scene/GameScene.h"
 
@@ -97,13 +98,19 @@ void StartUp(benchmark::State& state, const fs::path& assets) {
     std::size_t words = 0;
     for (auto _ : state) {
         // Every launch is a first launch: the run's saves go with it.
-        bench::GameRun run(state, "startup-saves", {.assets = assets});
-        if (!run.Ready()) return;
-        run.display().Draw(run.scene());
+        auto run = std::make_unique<bench::GameRun>(state, "startup-saves",
+                                                    bench::GameRun::Options{.assets = assets});
+        if (!run->Ready()) return;
+        run->display().Draw(run->scene());
+        // The player waits for the first frame, not for the game's end: taking the scene down
+        // (and the saves with it) is not start-up.
+        state.PauseTiming();
         words = 0;
         for (const StageData* section : DataController::GetInstance()->stageDatas) {
             words += 4 * section->stages.size();
         }
+        run.reset();
+        state.ResumeTiming();
     }
     state.counters["words"] = static_cast<double>(words);
 }

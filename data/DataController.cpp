@@ -229,6 +229,8 @@ int DataController::LoadOpenID(const std::string& nameKey) const {
 void DataController::LoadAllStageDatas() {
     stageDatas = stageDataTransform ? stageDataTransform->FindAllInChildren<StageData>(true)
                                     : std::vector<StageData*>{};
+    // Four keys a stage, nearly all of them never saved.
+    const SaveSystem::Listing listing;
     for (StageData* section : stageDatas) {
         const std::string& n = section->sectionName;
         section->openID = Count(LoadOpenID(n + "openID"));

@@ -8,6 +8,12 @@ namespace ww {
 namespace {
 
 std::uint64_t gLoads = 0;
+// The file names of the listing in charge, if one is alive.
+std::unordered_set<std::string>* gListed = nullptr;
+
+std::string FileNameOf(const std::string& nameKey) {
+    return storage::Base64Encode(nameKey);
+}
 
 void Write(const std::string& nameKey, const records::Bytes& bytes) {
     if (bytes.size() > SaveSystem::kMaxFileBytes) {
@@ -21,7 +27,9 @@ void Write(const std::string& nameKey, const records::Bytes& bytes) {
     if (!storage::WriteFileAtomic(path, bytes, &error)) {
         log::Warn("could not save \"" + nameKey + "\" (" + error + "); the previous value is kept");
         SaveSystem::SaveFailed().Fire();
+        return;
     }
+    if (gListed != nullptr) gListed->insert(FileNameOf(nameKey));
 }
 
 // A save that is there but reads as no record (cut short, overwritten by something else): the
@@ -42,6 +50,7 @@ void KeepDamaged(const std::string& nameKey, const std::filesystem::path& path,
 }
 
 std::optional<records::Record> Read(const std::string& nameKey) {
+    if (gListed != nullptr && !gListed->contains(FileNameOf(nameKey))) return std::nullopt;
     ++gLoads;
     const std::filesystem::path path = SaveSystem::PathOf(nameKey);
     const auto bytes = storage::ReadFile(path, SaveSystem::kMaxFileBytes);
@@ -56,7 +65,23 @@ std::optional<records::Record> Read(const std::string& nameKey) {
 std::filesystem::path SaveSystem::PathOf(const std::string& nameKey) {
     // The Base64 name may hold '/': such a path points into a folder that does not exist,
     // so its save fails with a message and its load finds nothing.
-    return storage::DataFolder().string() + "/" + storage::Base64Encode(nameKey);
+    return storage::DataFolder().string() + "/" + FileNameOf(nameKey);
+}
+
+SaveSystem::Listing::Listing() {
+    if (gListed != nullptr) return;
+    std::error_code ec;
+    std::filesystem::directory_iterator entries(storage::DataFolder(), ec);
+    // A folder that cannot be listed (no folder yet, no right to read it) tells nothing: the
+    // loads then try their files as without a listing.
+    if (ec) return;
+    for (const auto& entry : entries) names_.insert(entry.path().filename().string());
+    inCharge_ = true;
+    gListed = &names_;
+}
+
+SaveSystem::Listing::~Listing() {
+    if (inCharge_) gListed = nullptr;
 }
 
 HandlerList<>& SaveSystem::SaveFailed() {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <unordered_set>
 
 #include "platform/Subscription.h"
 
@@ -23,7 +24,8 @@ struct F9XJ {
 };
 
 // One file per key in the data folder, named by the Base64 of the key's UTF-8 bytes, each
-// holding one record. No cache: every load reads its file, every save rewrites it at once.
+// holding one record. No cache: every load reads its file, every save rewrites it at once (a
+// Listing only passes over files that are not there).
 class SaveSystem {
   public:
     static constexpr const char* kLibraryName =
@@ -44,6 +46,22 @@ class SaveSystem {
     static HandlerList<>& SaveFailed();
     // Counts files opened by loads, for the benchmarks.
     static std::uint64_t LoadCount();
+
+    // While one is alive, loads open only the files that one listing of the data folder found
+    // (or that were saved since): loading every stage's four keys at start then opens the few
+    // ever saved instead of trying each. A key without a file loads as before, as nothing. For
+    // the game's thread, around a burst of loads; an inner one leaves the outer one in charge.
+    class Listing {
+      public:
+        Listing();
+        ~Listing();
+        Listing(const Listing&) = delete;
+        Listing& operator=(const Listing&) = delete;
+
+      private:
+        std::unordered_set<std::string> names_;
+        bool inCharge_ = false;
+    };
 };
 
 }  // namespace ww

@@ -228,6 +228,11 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& path, size_
 std::optional<std::filesystem::path> InsideFolder(const std::filesystem::path& folder,
                                                   const std::string& relative) {
     if (relative.empty() || relative.find('\0') != std::string::npos) return std::nullopt;
+    // One plain name (a word's recording, a save) cannot leave the folder: no parsing needed.
+    if (relative.find('/') == std::string::npos) {
+        if (relative == "." || relative == "..") return std::nullopt;
+        return folder / relative;
+    }
     const std::filesystem::path part(relative);
     if (part.is_absolute() || part.has_root_name() || part.has_root_directory())
         return std::nullopt;

@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <mutex>
 #include <type_traits>
 
@@ -211,14 +213,15 @@ struct LazyChunk {
 
 std::shared_ptr<AudioClip> SdlMixerBackend::Load(const std::filesystem::path& path) {
     // Nothing of the file is read here: a clip is decoded (or streamed) on its first play.
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
+    // One look at the file gives both whether it is there and how large it is.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
         log::Warn("cannot load the sound " + path.string() + ": no such file");
         return nullptr;
     }
     auto lazy = std::make_shared<LazyChunk>();
     lazy->path = path.string();
-    lazy->streamed = std::filesystem::file_size(path, ec) > kStreamFromBytes;
+    lazy->streamed = static_cast<std::uintmax_t>(st.st_size) > kStreamFromBytes;
     auto clip = std::make_shared<AudioClip>();
     clip->name = path.stem().string();
     clip->path = path;

@@ -1,6 +1,7 @@
 #include "scene/Content.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "data/SectionText.h"
 #include "data/TableText.h"
@@ -11,12 +12,43 @@
 namespace ww {
 namespace {
 
+// The recordings in the words folder and its section folders, by path: listed once, so that a
+// word costs a lookup instead of a file check (ten times the words start nearly as fast).
+class WordFiles {
+  public:
+    explicit WordFiles(const std::filesystem::path& words) {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(words, ec)) {
+            std::error_code kind;
+            if (entry.is_directory(kind)) {
+                folders_.insert(entry.path().filename().string());
+                std::error_code inner;
+                for (const auto& file : std::filesystem::directory_iterator(entry.path(), inner))
+                    Add(file);
+            } else {
+                Add(entry);
+            }
+        }
+    }
+    bool Has(const std::filesystem::path& path) const { return files_.contains(path.native()); }
+    bool HasFolder(const std::string& name) const { return folders_.contains(name); }
+
+  private:
+    void Add(const std::filesystem::directory_entry& entry) {
+        std::error_code ec;
+        if (entry.path().extension() == ".ogg" && entry.is_regular_file(ec))
+            files_.insert(entry.path().string());
+    }
+    std::unordered_set<std::string> files_;
+    std::unordered_set<std::string> folders_;
+};
+
 const AudioClip* LoadClip(GameContent& content, AudioBackend& audio,
-                          const std::filesystem::path& path) {
+                          const std::filesystem::path& path, const WordFiles* known = nullptr) {
     const std::string key = path.string();
     if (auto it = content.clips.find(key); it != content.clips.end()) return it->second.get();
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return nullptr;
+    if (known ? !known->Has(path) : !std::filesystem::is_regular_file(path, ec)) return nullptr;
     std::shared_ptr<AudioClip> clip = audio.Load(path);
     if (!clip) {
         content.problems.push_back("cannot load sound " + key);
@@ -29,8 +61,8 @@ const AudioClip* LoadClip(GameContent& content, AudioBackend& audio,
 // A word's recording is words/<Korean form>.ogg; a form with a second sense may have a
 // recording of that sense in words/<Section>/. A form that would name a file outside the words
 // folder ("../x", "/etc/x") names none.
-const AudioClip* LoadWordClip(GameContent& content, AudioBackend& audio, const std::string& section,
-                              const std::string& korean) {
+const AudioClip* LoadWordClip(GameContent& content, AudioBackend& audio, const WordFiles& files,
+                              const std::string& section, const std::string& korean) {
     const std::filesystem::path words = content.folder / "words";
     const auto path = storage::InsideFolder(words, korean + ".ogg");
     if (!path) {
@@ -38,12 +70,12 @@ const AudioClip* LoadWordClip(GameContent& content, AudioBackend& audio, const s
                                    "\" names no file inside the words folder; it stays silent");
         return nullptr;
     }
-    if (!section.empty()) {
+    if (!section.empty() && files.HasFolder(section)) {
         if (const auto own = storage::InsideFolder(words, section + "/" + korean + ".ogg")) {
-            if (const AudioClip* clip = LoadClip(content, audio, *own)) return clip;
+            if (const AudioClip* clip = LoadClip(content, audio, *own, &files)) return clip;
         }
     }
-    return LoadClip(content, audio, *path);
+    return LoadClip(content, audio, *path, &files);
 }
 
 // Said in the game's log, with the file and line, as the content check says it.
@@ -111,7 +143,7 @@ void LoadSkins(GameContent& content) {
     if (content.skins.empty()) content.skins.push_back({"Cat", 0, true});
 }
 
-void LoadMiniGame(GameContent& content, AudioBackend& audio) {
+void LoadMiniGame(GameContent& content, AudioBackend& audio, const WordFiles& files) {
     const auto text = storage::ReadTextFile(content.folder / "minigame.txt");
     if (!text) {
         content.problems.push_back("minigame.txt is missing");
@@ -129,7 +161,7 @@ void LoadMiniGame(GameContent& content, AudioBackend& audio) {
         words += word;
         content.miniWords.push_back(word);
         content.mini.sprites.push_back(Sprite::Emoji(item->value));
-        content.mini.audioClips.push_back(LoadWordClip(content, audio, "", word));
+        content.mini.audioClips.push_back(LoadWordClip(content, audio, files, "", word));
         if (!content.mini.audioClips.back()) {
             content.problems.push_back("no recording for the mini game word " + word);
         }
@@ -190,6 +222,7 @@ bool LoadContent(const std::filesystem::path& folder, AudioBackend& audio, GameC
         return false;
     }
     std::sort(files.begin(), files.end());
+    const WordFiles wordFiles(folder / "words");
     for (const auto& file : files) {
         const auto text = storage::ReadTextFile(file);
         if (!text) {
@@ -203,7 +236,8 @@ bool LoadContent(const std::filesystem::path& folder, AudioBackend& audio, GameC
         for (const std::string& line : section_text::Lines(*text)) {
             const std::string korean = section_text::KoreanForm(line);
             section.audioClips.push_back(
-                korean.empty() ? nullptr : LoadWordClip(content, audio, section.dataName, korean));
+                korean.empty() ? nullptr
+                               : LoadWordClip(content, audio, wordFiles, section.dataName, korean));
         }
         content.sections.push_back(std::move(section));
         content.sectionFiles.push_back(file);
@@ -233,7 +267,7 @@ bool LoadContent(const std::filesystem::path& folder, AudioBackend& audio, GameC
     LoadSkins(content);
     LoadIcons(content);
     LoadSounds(content, audio);
-    LoadMiniGame(content, audio);
+    LoadMiniGame(content, audio, wordFiles);
     return true;
 }
 

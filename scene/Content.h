@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/NameManager.h"
@@ -25,10 +26,10 @@ struct GameContent {
     std::vector<std::string> miniWords;  // the words of the mini game items, in order
     std::vector<CatSkinData> skins;
     std::vector<NameData> names;
-    PictureTable pictures;                                    // see data/WordPictures.h
-    IconSet icons;                                            // the interface's icons (icons.json)
-    std::map<std::string, std::shared_ptr<AudioClip>> clips;  // by file path
-    std::map<std::string, std::vector<const AudioClip*>> sounds;  // sound name -> clips
+    PictureTable pictures;  // see data/WordPictures.h
+    IconSet icons;          // the interface's icons (icons.json)
+    std::unordered_map<std::string, std::shared_ptr<AudioClip>> clips;  // by file path
+    std::map<std::string, std::vector<const AudioClip*>> sounds;        // sound name -> clips
     std::vector<std::string> problems;  // what is missing or malformed, for the log
 
     const AudioClip* Sound(const std::string& name) const;

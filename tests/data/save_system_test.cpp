@@ -46,6 +46,52 @@ TEST_F(SaveSystemTest, EachKindReadsBackOnlyAsItself) {
     EXPECT_FALSE(SaveSystem::LoadInt("missing"));
 }
 
+// A listing lets a burst of loads pass over keys that were never saved without opening
+// anything, and loses nothing: what was there, and what is saved meanwhile, loads as always.
+TEST_F(SaveSystemTest, AListingOpensOnlyTheFilesThatAreThere) {
+    SaveSystem::SaveInt("Food1", 2);
+    SaveSystem::SaveBool("Food1Rewarded", true);
+    {
+        const SaveSystem::Listing listing;
+        const std::uint64_t before = SaveSystem::LoadCount();
+        EXPECT_FALSE(SaveSystem::LoadInt("Food2"));
+        EXPECT_FALSE(SaveSystem::LoadBool("Food2Rewarded"));
+        EXPECT_EQ(SaveSystem::LoadCount(), before);  // nothing opened for them
+        ASSERT_TRUE(SaveSystem::LoadInt("Food1"));
+        EXPECT_EQ(SaveSystem::LoadInt("Food1")->x0fj3c2, 2);
+        EXPECT_TRUE(SaveSystem::LoadBool("Food1Rewarded")->d09kjig);
+        SaveSystem::SaveInt("Food2", 3);
+        ASSERT_TRUE(SaveSystem::LoadInt("Food2"));
+        EXPECT_EQ(SaveSystem::LoadInt("Food2")->x0fj3c2, 3);
+        {
+            const SaveSystem::Listing inner;  // the outer one stays in charge
+        }
+        EXPECT_FALSE(SaveSystem::LoadInt("Food3"));
+        EXPECT_EQ(SaveSystem::LoadInt("Food1")->x0fj3c2, 2);
+    }
+    // After it, a file written behind the game's back is read again.
+    const auto bytes = records::EncodeInt32Class(SaveSystem::kLibraryName, "FVG3", "x0fj3c2", 7);
+    std::ofstream(SaveSystem::PathOf("Food4"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    EXPECT_EQ(SaveSystem::LoadInt("Food4")->x0fj3c2, 7);
+}
+
+// A folder that cannot be listed but whose files can be read (execute without read right)
+// must not hide them.
+TEST_F(SaveSystemTest, AFolderThatCannotBeListedHidesNothing) {
+    if (geteuid() == 0) GTEST_SKIP() << "root lists every folder";
+    SaveSystem::SaveInt("EarnedFish", 9);
+    ASSERT_EQ(chmod(folders.data.c_str(), 0300), 0);
+    {
+        const SaveSystem::Listing listing;
+        const auto value = SaveSystem::LoadInt("EarnedFish");
+        chmod(folders.data.c_str(), 0700);
+        ASSERT_TRUE(value);
+        EXPECT_EQ(value->x0fj3c2, 9);
+    }
+}
+
 TEST_F(SaveSystemTest, KeysDifferingInCaseAreDifferentFiles) {
     SaveSystem::SaveInt("Food3", 1);
     SaveSystem::SaveInt("food3", 2);

@@ -19,6 +19,7 @@ TEST(ContentPaths, OnlyPathsInsideTheFolderAreMade) {
     const fs::path folder = "/game/assets";
     const std::pair<const char*, const char*> cases[] = {
         {"words/cat.ogg", "/game/assets/words/cat.ogg"},
+        {"고양이.ogg", "/game/assets/고양이.ogg"},
         {"images/./a/../b.png", "/game/assets/images/b.png"},
         {"...ogg", "/game/assets/...ogg"},
         {"../secret.ogg", nullptr},
@@ -26,6 +27,7 @@ TEST(ContentPaths, OnlyPathsInsideTheFolderAreMade) {
         {"/etc/passwd", nullptr},
         {"", nullptr},
         {".", nullptr},
+        {"..", nullptr},
         {"a/..", nullptr},
     };
     for (const auto& [relative, inside] : cases) {
