@@ -1,5 +1,6 @@
 #include "quiz/QuizPanelUI.h"
 
+#include "data/DataController.h"
 #include "platform/Input.h"
 #include "platform/Widgets.h"
 #include "quiz/InGameController.h"
@@ -7,6 +8,15 @@
 #include "quiz/LetterTyping.h"
 
 namespace ww {
+
+void QuizPanelUI::Refresh() {
+    SetBG();
+    if (timeIcon) {
+        // A clear fill draws the icon in its own ink.
+        timeIcon->sprite.fill = dcInstance->modIndex == 1 ? nightIconInk : Color{0, 0, 0, 0};
+        timeIcon->sprite.fillBottom = timeIcon->sprite.fill;
+    }
+}
 
 bool QuizPanelUI::Back() {
     if (inGameController) inGameController->LeaveStage();

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/Geometry.h"
 #include "ui/PanelUI.h"
 
 namespace ww {
@@ -18,13 +19,17 @@ class QuizPanelUI : public PanelUI {
     // Where the player goes after leaving (the navigator's way back to the study list).
     std::function<void()> leaveAction;
     LetterTyping* letterTyping = nullptr;
+    // The clock beside the time bar: in its own ink by day, in `nightIconInk` on the letter
+    // mode's night sky, where the dark ink would all but vanish.
+    Picture* timeIcon = nullptr;
+    Color nightIconInk = Color::White();
 
     bool Back() override;
     bool TakeKey(const std::string& key) override;
     bool TakeText(const std::string& text) override;
 
   protected:
-    void Refresh() override { SetBG(); }
+    void Refresh() override;
 };
 
 }  // namespace ww

@@ -171,7 +171,9 @@ Node& BuildIngamePanel(SceneContext& context) {
     quiz.pawletController = &cat.AddComponent<PawletController>();
 
     quiz.timeLimitBar = &panel.AddChild("TimeLimitBar").AddComponent<TimeLimitBar>();
-    AddIcon(panel, "TimeIcon", context.Icon("clock"), 78, 1022, 72);
+    screen.timeIcon =
+        AddIcon(panel, "TimeIcon", context.Icon("clock"), 78, 1022, 72).GetComponent<Picture>();
+    screen.nightIconInk = palette::kCream;
     AddTimeBar(panel, *quiz.timeLimitBar, 530, 1022, 800, 46);
 
     Node& words = AddBox(panel, "WordButtons", 500, 1330, 1000, 450);

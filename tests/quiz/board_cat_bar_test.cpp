@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/SaveSystem.h"
+#include "platform/Camera.h"
 #include "platform/Figure.h"
 #include "platform/Icon.h"
 #include "quiz/CharGameSlot.h"
 #include "quiz/InGameController.h"
 #include "quiz/TimeLimitBar.h"
+#include "render/Display.h"
 #include "support/GameFixture.h"
+#include "support/LabelCheck.h"
 #include "ui/UIManager.h"
 
 namespace ww {
@@ -102,6 +108,41 @@ TEST_F(BoardCatBar, TheBarTakesTheGradientAtItsShareOfTimeAndAStageStartShowsItF
     EXPECT_EQ(bar.slider->value, 50.0f);
     EXPECT_EQ(bar.fillImg->color, bar.gradient.Evaluate(1.0f));
     EXPECT_FALSE(bar.fillGO->ActiveSelf()) << "full, but hidden until the question opens";
+}
+
+// The clock beside the time bar stands out from the sky of either mode, as drawn.
+TEST_F(BoardCatBar, TheClockBesideTheBarStandsOutInBothModes) {
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        SaveSystem::SaveInt("ModIndex", mode);
+        auto game = Launch();
+        Enter(*game, 0);
+        game->Run(0.5f);
+        constexpr int kWidth = 600, kHeight = 960;
+        std::string error;
+        auto display = render::Display::OpenOffscreen(kWidth, kHeight, &error);
+        ASSERT_NE(display, nullptr) << error;
+        camera::SetViewport({0, 0, 1, 1});
+        display->Draw(*game->scene);
+        std::vector<std::uint32_t> pixels;
+        ASSERT_TRUE(display->ReadPixels(&pixels, &error)) << error;
+        auto colourAt = [&](float x, float y) {
+            const float s = static_cast<float>(kWidth) / camera::kCanvasWidth;
+            const std::uint32_t p =
+                pixels[static_cast<size_t>(y * s) * kWidth + static_cast<size_t>(x * s)];
+            return Color{static_cast<float>((p >> 16) & 0xFF) / 255.0f,
+                         static_cast<float>((p >> 8) & 0xFF) / 255.0f,
+                         static_cast<float>(p & 0xFF) / 255.0f, 1.0f};
+        };
+        const Rect icon = game->At(kQuiz + "/TimeIcon").WorldRect();
+        const Color sky = colourAt(icon.x - 20.0f, icon.y + icon.h / 2.0f);
+        double best = 1.0;
+        for (float y = icon.y; y < icon.y + icon.h; y += 2.0f) {
+            for (float x = icon.x; x < icon.x + icon.w; x += 2.0f)
+                best = std::max(best, test::ContrastRatio(colourAt(x, y), sky));
+        }
+        EXPECT_GE(best, 3.0) << "the clock's ink against the sky beside it";
+    }
 }
 
 // A right or a wrong answer is one colour wherever it is stamped: on the quiz board, in the row
