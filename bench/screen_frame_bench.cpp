@@ -32,6 +32,10 @@ void Screen(benchmark::State& state, const std::function<bool(GameRun&)>& open,
     }
     state.counters["drawn_kpx"] =
         benchmark::Counter(drawn / 1000.0, benchmark::Counter::kAvgIterations);
+    // What the sprite cache holds once the screen has played a while.
+    const render::SpriteCache& sprites = run.display().Canvas().Sprites();
+    state.counters["sprites"] = static_cast<double>(sprites.Count());
+    state.counters["sprite_MiB"] = static_cast<double>(sprites.Bytes()) / (1 << 20);
 }
 
 bool IntoLobby(GameRun& run) {

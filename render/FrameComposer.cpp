@@ -17,6 +17,10 @@ constexpr std::size_t kMostCovers = 16;
 constexpr std::size_t kHidden = ~std::size_t{0};
 // Smaller blended copies are not split into pieces: the pieces' own cost would outweigh it.
 constexpr long long kSplitArea = 32 * 32;
+// An opaque piece smaller than this is blended with the rest: a texture that changes between
+// plain and blended copies makes the software renderer choose its copy routine again, which
+// costs as much as blending about this many pixels.
+constexpr long long kPlainArea = 48 * 48;
 
 bool Empty(const SDL_Rect& r) {
     return r.w <= 0 || r.h <= 0;
@@ -265,7 +269,7 @@ const std::vector<SDL_Rect>& FrameComposer::Compose(SDL_Renderer* renderer,
             for (std::size_t i = 0; i < pieces_.size(); ++i) {
                 const SDL_Rect piece = pieces_[i];
                 const SDL_Rect solid = Intersection(op.solid, piece);
-                if (Empty(solid) || (!SameRect(solid, piece) && Area(piece) < kSplitArea)) {
+                if (Area(solid) < kPlainArea) {
                     Copy(renderer, op, piece, op.blend);
                     continue;
                 }

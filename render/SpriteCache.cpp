@@ -112,12 +112,12 @@ void SpriteCache::Clear() {
 const SpriteCache::Entry* SpriteCache::Find(const Key& key, std::uint64_t hash) {
     const auto found = index_.find(hash);
     if (found == index_.end()) return nullptr;
-    if (!(found->second->key == key)) {
+    Entry& entry = *found->second;
+    if (!(entry.key == key)) {
         return nullptr;  // a hash collision: the newcomer takes the slot when it is stored
     }
-    entries_.splice(entries_.begin(), entries_, found->second);
-    entries_.front().frame = frame_;
-    return &entries_.front();
+    entry.frame = frame_;
+    return &entry;
 }
 
 const SpriteCache::Entry& SpriteCache::Store(Key key, std::uint64_t hash, SDL_Surface* surface) {
@@ -125,6 +125,7 @@ const SpriteCache::Entry& SpriteCache::Store(Key key, std::uint64_t hash, SDL_Su
     entry.hash = hash;
     entry.serial = nextSerial_++;
     entry.frame = frame_;
+    entry.placed = frame_;
     if (surface != nullptr) {
         entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
         if (entry.texture) {
@@ -146,9 +147,10 @@ const SpriteCache::Entry& SpriteCache::Store(Key key, std::uint64_t hash, SDL_Su
     entry.key = std::move(key);
     bytes_ += entry.bytes;
     entries_.push_front(std::move(entry));
-    index_[hash] = entries_.begin();
-    Evict();
-    return entries_.front();
+    const List::iterator stored = entries_.begin();
+    index_[hash] = stored;
+    Evict();  // which may bring others to the front
+    return *stored;
 }
 
 void SpriteCache::Charge(std::size_t bytes) {
@@ -157,11 +159,17 @@ void SpriteCache::Charge(std::size_t bytes) {
 }
 
 void SpriteCache::Evict() {
+    std::size_t looked = 0;
     while (entries_.size() > 1 &&
            (entries_.size() > capacity_ || bytes_ + charged_ > byteBudget_)) {
+        // Once round the whole list, every entry left is in use this frame.
+        if (looked++ >= entries_.size()) break;
         const auto last = std::prev(entries_.end());
-        // The list is in order of use: when the oldest is this frame's, all are.
-        if (last->frame == frame_) break;
+        if (last->frame == frame_ || last->frame > last->placed) {
+            last->placed = frame_;
+            entries_.splice(entries_.begin(), entries_, last);
+            continue;
+        }
         const auto slot = index_.find(last->hash);
         if (slot != index_.end() && slot->second == last) index_.erase(slot);
         bytes_ -= last->bytes;
@@ -220,7 +228,7 @@ SDL_Surface* SpriteCache::LoadBitmap(const Sprite& sprite, SurfacePtr& holder) {
 
 SpriteCache::Texture SpriteCache::Natural(const Sprite& sprite) {
     if (sprite.kind != Sprite::Kind::Emoji && sprite.kind != Sprite::Kind::Image) return {};
-    Key key{sprite, 0, 0, 0, 0, false};
+    Key key{0, 0, 0, 0, false, sprite};
     const std::uint64_t hash = HashKey(HashSprite(sprite), 0, 0, 0);
     const Entry* entry = Find(key, hash);
     if (entry == nullptr) {
@@ -238,7 +246,7 @@ SpriteCache::Texture SpriteCache::Exact(const Sprite& sprite, int widthPx, int h
     const int turn = static_cast<int>(std::lround(std::fmod(rotationDegrees, 360.0f) * 2.0f));
     if (!shape && turn != 0) return {};
     const int unitStep = shape ? UnitStep(pixelsPerUnit) : 0;
-    Key key{sprite, widthPx, heightPx, unitStep, turn, true};
+    Key key{widthPx, heightPx, unitStep, turn, true, sprite};
     const std::uint64_t hash = HashKey(HashSprite(sprite), widthPx, heightPx, unitStep, turn, true);
     if (const Entry* entry = Find(key, hash)) return Of(*entry);
 
@@ -279,7 +287,7 @@ SpriteCache::Texture SpriteCache::Get(const Sprite& sprite, float widthPx, float
 
     if (IsShape(sprite.kind)) {
         const int unitStep = UnitStep(pixelsPerUnit);
-        Key key{sprite, width, height, unitStep, 0, false};
+        Key key{width, height, unitStep, 0, false, sprite};
         const std::uint64_t hash = HashKey(HashSprite(sprite), width, height, unitStep);
         if (const Entry* entry = Find(key, hash)) return Of(*entry);
         SurfacePtr surface(RasterizeShape(sprite, width, height, UnitOfStep(unitStep)));
@@ -296,7 +304,7 @@ SpriteCache::Texture SpriteCache::Get(const Sprite& sprite, float widthPx, float
         heightPx >= natural.height * kSmallestDirectScale) {
         return natural;
     }
-    Key key{sprite, width, height, 0, 0, false};
+    Key key{width, height, 0, 0, false, sprite};
     const std::uint64_t hash = HashKey(HashSprite(sprite), width, height, 0);
     if (const Entry* entry = Find(key, hash)) return Of(*entry);
     SurfacePtr holder;

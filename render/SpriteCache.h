@@ -79,12 +79,13 @@ class SpriteCache {
 
   private:
     struct Key {
-        Sprite sprite;
+        // The numbers first: they tell most keys apart before the sprite's names are compared.
         int width = 0;  // 0 x 0: the picture's own bitmap
         int height = 0;
         int unitStep = 0;  // shapes: the bucketed pixels per unit
         int turn = 0;      // shapes: half degrees clockwise
         bool exact = false;
+        Sprite sprite;
         friend bool operator==(const Key&, const Key&) = default;
     };
     struct Entry {
@@ -97,7 +98,8 @@ class SpriteCache {
         bool opaque = false;
         SDL_Rect solid{0, 0, 0, 0};
         std::uint64_t serial = 0;
-        std::uint64_t frame = 0;  // the last frame that used it
+        std::uint64_t frame = 0;   // the last frame that used it
+        std::uint64_t placed = 0;  // the frame it last came to the front of the list
     };
     using List = std::list<Entry>;
 
@@ -123,7 +125,10 @@ class SpriteCache {
     // Far from the text blocks' serials, which count from 1: the draw list tells pictures apart
     // by serial alone.
     std::uint64_t nextSerial_ = std::uint64_t{1} << 62;
-    List entries_;  // most recently used first
+    // Newest first. A use only stamps the entry's frame; eviction, from the back, sends an entry
+    // used since it was placed back to the front (nearly least recently used, without moving
+    // entries on every lookup).
+    List entries_;
     std::unordered_map<std::uint64_t, List::iterator> index_;
 };
 

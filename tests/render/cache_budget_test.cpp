@@ -63,6 +63,25 @@ TEST_F(CacheBudget, EachCacheKeepsToItsBytesWhateverTheNumberOfEntries) {
               first.serial);
 }
 
+TEST_F(CacheBudget, APictureInUseOutlivesNewcomersAndEachNewcomerComesBackItself) {
+    constexpr std::size_t kBudget = 4 * 40 * 40 * 4;  // about three of the pictures below
+    text::TextRenderer text(fonts_);
+    SpriteCache sprites(renderer_, text, 100000, kBudget);
+    const Sprite box = Sprite::Box("box", Color::White(), 4.0f);
+    sprites.BeginFrame();
+    const SpriteCache::Texture kept = sprites.Exact(box, 40, 40, 1.0f, 0.0f);
+    ASSERT_NE(kept.texture, nullptr);
+    // Every frame uses the first picture again and makes a new one, which pushes another out.
+    for (int w = 41; w < 64; ++w) {
+        sprites.BeginFrame();
+        EXPECT_EQ(sprites.Exact(box, 40, 40, 1.0f, 0.0f).serial, kept.serial) << w;
+        const SpriteCache::Texture made = sprites.Exact(box, w, 40, 1.0f, 0.0f);
+        EXPECT_EQ(made.width, w);
+        EXPECT_NE(made.serial, kept.serial);
+        EXPECT_LE(sprites.Bytes(), kBudget);
+    }
+}
+
 TEST_F(CacheBudget, ANewScaleKeepsOnlyThePicturesOwnBitmapsAndTheEmoji) {
     text::TextRenderer text(fonts_);
     SpriteCache sprites(renderer_, text);
