@@ -9,14 +9,12 @@
 
 namespace ww::render {
 
-// Every bit of the seed and the value reaches every bit of the result (splitmix64's finaliser).
-// A plain shift-and-add combine let keys that differ only in small numbers (a part's size and
-// its turn) meet, and two pictures that share a slot drive each other out every frame.
+// A multiply and a shift carry every bit of the seed and the value into the high bits and back
+// down. A plain shift-and-add combine let keys that differ only in small numbers (a part's size
+// and its turn) meet, and two pictures that share a slot drive each other out every frame.
 inline std::uint64_t MixHash(std::uint64_t seed, std::uint64_t value) {
-    std::uint64_t x = seed ^ (value + 0x9E3779B97F4A7C15ull);
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-    return x ^ (x >> 31);
+    const std::uint64_t x = (seed ^ value) * 0x9E3779B97F4A7C15ull;
+    return x ^ (x >> 29);
 }
 
 inline std::uint64_t MixFloat(std::uint64_t seed, float value) {

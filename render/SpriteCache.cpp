@@ -1,6 +1,5 @@
 #include "render/SpriteCache.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -11,7 +10,7 @@
 #include "platform/Log.h"
 #include "platform/Storage.h"
 #include "render/HashMix.h"
-#include "render/IdleTail.h"
+#include "render/IdleEntries.h"
 #include "render/OpaqueBox.h"
 #include "render/PngSurface.h"
 #include "render/Shapes.h"
@@ -179,7 +178,7 @@ void SpriteCache::Evict() {
 
 void SpriteCache::BeginFrame() {
     ++frame_;
-    DropIdleTail(entries_, frame_, bytes_, [this](List::iterator it) {
+    DropIdleEntries(entries_, frame_, bytes_, [this](List::iterator it) {
         const auto slot = index_.find(it->hash);
         if (slot != index_.end() && slot->second == it) index_.erase(slot);
         bytes_ -= it->bytes;

@@ -55,7 +55,7 @@ class SpriteCache {
     Texture Natural(const Sprite& sprite);
 
     // Starts a frame: what the frame uses is not evicted before the frame is drawn, even over
-    // the budget. Pictures a screen left behind go, even under the budget (render/IdleTail.h).
+    // the budget. Pictures a screen left behind go, even under the budget (render/IdleEntries.h).
     void BeginFrame();
 
     static bool IsShape(Sprite::Kind kind);

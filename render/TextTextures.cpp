@@ -5,7 +5,7 @@
 
 #include "platform/Log.h"
 #include "render/HashMix.h"
-#include "render/IdleTail.h"
+#include "render/IdleEntries.h"
 #include "render/text/TextRuns.h"
 
 namespace ww::render {
@@ -47,7 +47,7 @@ TextTextures::TextTextures(SDL_Renderer* renderer, text::TextRenderer& text, std
 
 void TextTextures::BeginFrame() {
     ++frame_;
-    DropIdleTail(entries_, frame_, bytes_, [this](List::iterator it) {
+    DropIdleEntries(entries_, frame_, bytes_, [this](List::iterator it) {
         const auto slot = index_.find(it->hash);
         if (slot != index_.end() && slot->second == it) index_.erase(slot);
         bytes_ -= it->bytes;

@@ -41,7 +41,7 @@ class TextTextures {
     text::TextRenderer& Renderer() { return text_; }
     std::size_t Bytes() const { return bytes_; }
     // Starts a frame: what the frame uses is not evicted before the frame is drawn. Texts a
-    // screen left behind go, even under the budget (render/IdleTail.h).
+    // screen left behind go, even under the budget (render/IdleEntries.h).
     void BeginFrame();
 
   private:

@@ -139,9 +139,11 @@ TEST_F(CacheBudget, AScreenLeftBehindIsGivenBackWhileWhatShowsInASlowLoopStays) 
         return Sprite::Box(name, Color::White(), 2.0f);
     };
 
-    // The screen left behind: two large pictures and a text, drawn once.
+    // The screen left behind: two large pictures and a text, drawn once, after the picture that
+    // stays on show (so they are not simply the cache's oldest entries).
     sprites.BeginFrame();
     texts.BeginFrame();
+    const std::uint64_t shownFirst = sprites.Exact(box("shown"), 120, 120, 1.0f, 0.0f).serial;
     sprites.Exact(box("left"), 200, 200, 1.0f, 0.0f);
     sprites.Exact(box("left"), 200, 201, 1.0f, 0.0f);
     texts.Get("a screen left behind", style);
@@ -158,6 +160,7 @@ TEST_F(CacheBudget, AScreenLeftBehindIsGivenBackWhileWhatShowsInASlowLoopStays) 
         if (frame == 0) {
             shownSerial = shown;
             shownText = said;
+            EXPECT_EQ(shown, shownFirst);
         }
         EXPECT_EQ(shown, shownSerial);
         EXPECT_EQ(said, shownText);
