@@ -5,6 +5,14 @@
 #include "app/Game.h"
 #include "app/Options.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// SDL's video start connects to the session bus; libdbus keeps that connection's buffer for the
+// life of the process, which the leak checker of a sanitizer build would report on every exit.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+#endif
+
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     ww::Options options;

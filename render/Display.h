@@ -33,9 +33,9 @@ class Display {
     static constexpr int kWindowWidth = 600;
     static constexpr int kWindowHeight = 960;
 
-    // A resizable window titled "Whisker Words", 600 x 960, without vsync. It is shown by the
-    // first Draw, so nobody sees it black. nullptr with `error` set when there is no display,
-    // no renderer or a font is missing (the message names the package to install).
+    // A resizable window titled "Whisker Words", 600 x 960, without vsync. It is shown by
+    // ShowColour or the first Draw, so nobody sees it black. nullptr with `error` set when there is
+    // no display, no renderer or a font is missing (the message names the package to install).
     static std::unique_ptr<Display> OpenWindow(RendererChoice choice, std::string* error);
     static std::unique_ptr<Display> OpenWindow(std::string* error) {
         return OpenWindow(RendererChoice::Automatic, error);
