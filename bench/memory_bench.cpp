@@ -1,5 +1,7 @@
-// Resident memory of the game drawn offscreen with every font face in use: the real scene, then
-// a word in each interface language, Korean, and an emoji. Reported as counters, in MiB.
+// Resident memory of the game drawn offscreen: the lobby as the player meets it (past the start
+// screen, left long enough for what only the start screen drew to be given back), with what the
+// caches hold; then every font face in use: a word in each interface language, Korean, and an
+// emoji. Reported as counters, in MiB.
 #include "bench/GameRun.h"
 #include "bench/ResidentMemory.h"
 
@@ -36,5 +38,33 @@ void BM_ResidentMemoryAllFonts(benchmark::State& state) {
     state.counters["rss_all_fonts_MiB"] = afterFonts;
 }
 BENCHMARK(BM_ResidentMemoryAllFonts)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_ResidentMemoryLobby(benchmark::State& state) {
+    using namespace ww;
+    constexpr double kMiB = 1024.0 * 1024.0;
+    const double before = ResidentMiB();
+    double lobby = 0.0, sprites = 0.0, texts = 0.0, textBlocks = 0.0;
+    {
+        bench::GameRun run(state, "memory");
+        if (!run.Ready()) return;
+        run.Frames(2.5f);  // the start screen
+        if (!run.Press("Canvas/StartPanel/EnterButton")) {
+            state.SkipWithError("the lobby did not open");
+            return;
+        }
+        for (auto _ : state) run.Frames(6.0f);
+        lobby = ResidentMiB();
+        auto& canvas = run.display().Canvas();
+        sprites = static_cast<double>(canvas.Sprites().Bytes()) / kMiB;
+        texts = static_cast<double>(canvas.Texts().Bytes()) / kMiB;
+        textBlocks = static_cast<double>(canvas.Texts().Renderer().CachedBytes()) / kMiB;
+    }
+    state.counters["rss_before_MiB"] = before;
+    state.counters["rss_lobby_MiB"] = lobby;
+    state.counters["sprite_cache_MiB"] = sprites;
+    state.counters["text_textures_MiB"] = texts;
+    state.counters["text_renderer_MiB"] = textBlocks;
+}
+BENCHMARK(BM_ResidentMemoryLobby)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

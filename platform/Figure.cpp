@@ -121,6 +121,11 @@ std::unique_ptr<FigureAsset> ParseFigureAsset(const std::string& text, std::stri
     asset->width = Float(Member(*doc, "width"), 400.0f);
     asset->height = Float(Member(*doc, "height"), 400.0f);
 
+    // Every list is sized once: grown by doubling, the figures kept a third more than they use,
+    // for the whole run.
+    asset->parts.reserve(Items(Member(*doc, "parts")).size());
+    asset->skins.reserve(Items(Member(*doc, "skins")).size());
+    asset->animations.reserve(Items(Member(*doc, "animations")).size());
     for (const auto& p : Items(Member(*doc, "parts"))) {
         FigurePart part;
         part.name = String(Member(p, "name"));
@@ -180,6 +185,8 @@ std::unique_ptr<FigureAsset> ParseFigureAsset(const std::string& text, std::stri
         FigureAnimation animation;
         animation.name = String(Member(a, "name"));
         animation.duration = std::max(0.0001f, Float(Member(a, "duration"), 1.0f));
+        animation.tracks.reserve(Items(Member(a, "tracks")).size());
+        animation.events.reserve(Items(Member(a, "events")).size());
         for (const auto& t : Items(Member(a, "tracks"))) {
             FigureTrack track;
             track.part = String(Member(t, "part"));
@@ -191,6 +198,7 @@ std::unique_ptr<FigureAsset> ParseFigureAsset(const std::string& text, std::stri
             if (!asset->FindPart(track.part)) {
                 return fail("animation " + animation.name + " moves unknown part " + track.part);
             }
+            track.keys.reserve(Items(Member(t, "keys")).size());
             for (const auto& k : Items(Member(t, "keys"))) {
                 track.keys.push_back({Float(json::Item(k, 0)), Float(json::Item(k, 1))});
             }

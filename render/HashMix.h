@@ -9,9 +9,12 @@
 
 namespace ww::render {
 
+// A multiply and a shift carry every bit of the seed and the value into the high bits and back
+// down. A plain shift-and-add combine let keys that differ only in small numbers (a part's size
+// and its turn) meet, and two pictures that share a slot drive each other out every frame.
 inline std::uint64_t MixHash(std::uint64_t seed, std::uint64_t value) {
-    seed ^= value + 0x9E3779B97F4A7C15ull + (seed << 6) + (seed >> 2);
-    return seed;
+    const std::uint64_t x = (seed ^ value) * 0x9E3779B97F4A7C15ull;
+    return x ^ (x >> 29);
 }
 
 inline std::uint64_t MixFloat(std::uint64_t seed, float value) {

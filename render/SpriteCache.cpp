@@ -1,6 +1,5 @@
 #include "render/SpriteCache.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -11,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/Storage.h"
 #include "render/HashMix.h"
+#include "render/IdleEntries.h"
 #include "render/OpaqueBox.h"
 #include "render/PngSurface.h"
 #include "render/Shapes.h"
@@ -174,6 +174,16 @@ void SpriteCache::Evict() {
         bytes_ -= last->bytes;
         entries_.pop_back();
     }
+}
+
+void SpriteCache::BeginFrame() {
+    ++frame_;
+    DropIdleEntries(entries_, frame_, bytes_, [this](List::iterator it) {
+        const auto slot = index_.find(it->hash);
+        if (slot != index_.end() && slot->second == it) index_.erase(slot);
+        bytes_ -= it->bytes;
+        return entries_.erase(it);
+    });
 }
 
 SDL_Surface* SpriteCache::LoadBitmap(const Sprite& sprite, SurfacePtr& holder) {

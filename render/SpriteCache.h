@@ -55,8 +55,8 @@ class SpriteCache {
     Texture Natural(const Sprite& sprite);
 
     // Starts a frame: what the frame uses is not evicted before the frame is drawn, even over
-    // the budget.
-    void BeginFrame() { ++frame_; }
+    // the budget. Pictures a screen left behind go, even under the budget (render/IdleEntries.h).
+    void BeginFrame();
 
     static bool IsShape(Sprite::Kind kind);
 

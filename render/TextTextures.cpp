@@ -5,6 +5,7 @@
 
 #include "platform/Log.h"
 #include "render/HashMix.h"
+#include "render/IdleEntries.h"
 #include "render/text/TextRuns.h"
 
 namespace ww::render {
@@ -44,6 +45,16 @@ TextTextures::TextTextures(SDL_Renderer* renderer, text::TextRenderer& text, std
       capacity_(std::max<std::size_t>(capacity, 1)),
       byteBudget_(byteBudget) {}
 
+void TextTextures::BeginFrame() {
+    ++frame_;
+    DropIdleEntries(entries_, frame_, bytes_, [this](List::iterator it) {
+        const auto slot = index_.find(it->hash);
+        if (slot != index_.end() && slot->second == it) index_.erase(slot);
+        bytes_ -= it->bytes;
+        return entries_.erase(it);
+    });
+}
+
 void TextTextures::Clear() {
     index_.clear();
     entries_.clear();
@@ -68,7 +79,10 @@ TextTextures::Texture TextTextures::Get(std::string_view utf8, const text::TextS
     entry.style = style;
     entry.hash = hash;
     entry.frame = frame_;
-    if (SDL_Surface* surface = text_.Render(utf8, style)) {
+    // The texture is the one copy of the pixels kept: the block is not left in the renderer's
+    // cache as well.
+    if (const SurfacePtr block = text_.Take(utf8, style)) {
+        SDL_Surface* surface = block.get();
         entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
         if (entry.texture) {
             SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);

@@ -40,8 +40,9 @@ class TextTextures {
     std::size_t Count() const { return entries_.size(); }
     text::TextRenderer& Renderer() { return text_; }
     std::size_t Bytes() const { return bytes_; }
-    // Starts a frame: what the frame uses is not evicted before the frame is drawn.
-    void BeginFrame() { ++frame_; }
+    // Starts a frame: what the frame uses is not evicted before the frame is drawn. Texts a
+    // screen left behind go, even under the budget (render/IdleEntries.h).
+    void BeginFrame();
 
   private:
     struct Entry {

@@ -165,4 +165,12 @@ TTF_Font* Fonts::Get(Face face, int pixelSize, bool bold) {
     return open.font;
 }
 
+void Fonts::DropGlyphs(Face face) {
+    const FontFile file = FontFileFor(face, false);
+    const auto found = open_.find(Key{file.fileName, file.faceIndex});
+    if (found == open_.end() || found->second.font == nullptr) return;
+    // Setting the size again, even the same one, empties SDL_ttf's glyph cache.
+    TTF_SetFontSize(found->second.font, found->second.size);
+}
+
 }  // namespace ww::text

@@ -50,6 +50,10 @@ class Fonts {
     // until the next Get of the same face. The emoji font ignores the size and always draws at
     // kEmojiStrikePx.
     TTF_Font* Get(Face face, int pixelSize, bool bold);
+    // Drops the glyph bitmaps SDL_ttf keeps for an open face until its size changes: for the
+    // emoji face, which never changes size, they are about 90 KB a glyph and are kept again by
+    // whoever drew them.
+    void DropGlyphs(Face face);
     // How many faces are open.
     std::size_t OpenCount() const;
 

@@ -376,6 +376,7 @@ SurfacePtr TextRenderer::DrawRun(const TextRun& run, int px, const TextStyle& st
     PrepareFont(font, run);
     const SDL_Color color = emoji ? SDL_Color{255, 255, 255, 255} : style.color;
     SurfacePtr drawn(TTF_RenderUTF8_Blended(font, run.utf8.c_str(), color));
+    if (emoji) fonts_.DropGlyphs(Face::Emoji);  // the block that holds it is kept instead
     if (!drawn) return nullptr;
     SurfacePtr converted;
     SDL_Surface* argb = AsArgb8888(drawn.get(), converted);
@@ -393,7 +394,23 @@ SurfacePtr TextRenderer::DrawRun(const TextRun& run, int px, const TextStyle& st
 SDL_Surface* TextRenderer::Render(std::string_view utf8, const TextStyle& style) {
     std::string key = TextKey(Bounded(utf8), style);
     if (SDL_Surface* cached = Lookup(key)) return cached;
+    SurfacePtr block = DrawBlock(utf8, style);
+    if (!block) return nullptr;
+    return Store(std::move(key), std::move(block));
+}
 
+SurfacePtr TextRenderer::Take(std::string_view utf8, const TextStyle& style) {
+    const auto found = index_.find(TextKey(Bounded(utf8), style));
+    if (found == index_.end()) return DrawBlock(utf8, style);
+    const auto entry = found->second;
+    index_.erase(found);
+    SurfacePtr block = std::move(entry->surface);
+    bytes_ -= entry->bytes;
+    entries_.erase(entry);
+    return block;
+}
+
+SurfacePtr TextRenderer::DrawBlock(std::string_view utf8, const TextStyle& style) {
     const Layout layout = LayOut(utf8, style);
     if (!layout.ok) return nullptr;
     SurfacePtr block = MakeTransparentSurface(layout.width, layout.height);
@@ -411,7 +428,7 @@ SDL_Surface* TextRenderer::Render(std::string_view utf8, const TextStyle& style)
             BlendOver(block.get(), image.get(), line.x + placed.x, line.baseline - placed.ascent);
         }
     }
-    return Store(std::move(key), std::move(block));
+    return block;
 }
 
 SDL_Surface* TextRenderer::RenderEmoji(std::string_view emojiUtf8) {
@@ -441,6 +458,7 @@ SDL_Surface* TextRenderer::RenderEmoji(std::string_view emojiUtf8) {
     run.face = Face::Emoji;
     PrepareFont(font, run);
     SurfacePtr drawn(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
+    fonts_.DropGlyphs(Face::Emoji);  // this cache keeps the emoji; SDL_ttf need not as well
     if (!drawn) {
         lastError_ = std::string("the emoji font cannot draw this: ") + TTF_GetError();
         return nullptr;

@@ -49,6 +49,9 @@ class TextRenderer {
     // Empty text gives a 1 px wide transparent line. nullptr when a font is missing; then
     // LastError() says which.
     SDL_Surface* Render(std::string_view utf8, const TextStyle& style);
+    // The same block handed over and not kept (taken out of the cache if it was there), for a
+    // caller that keeps its own copy of the pixels, such as a texture.
+    SurfacePtr Take(std::string_view utf8, const TextStyle& style);
 
     // The size Render would give, without drawing.
     TextBlockSize Measure(std::string_view utf8, const TextStyle& style);
@@ -101,6 +104,7 @@ class TextRenderer {
 
     static std::string Bounded(std::string_view utf8);
     Layout LayOutAsIs(std::string_view utf8, const TextStyle& style);
+    SurfacePtr DrawBlock(std::string_view utf8, const TextStyle& style);
     SDL_Surface* Lookup(const std::string& key);
     SDL_Surface* Store(std::string key, SurfacePtr surface);
 

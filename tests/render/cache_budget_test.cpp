@@ -1,9 +1,10 @@
-// Every cache of pictures keeps to a byte budget, whatever the number of entries, and a new
-// window scale drops what only the old scale used.
+// Every cache of pictures keeps to a byte budget, whatever the number of entries, a new window
+// scale drops what only the old scale used, and a screen left behind is given back.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/Sprite.h"
 #include "render/SpriteCache.h"
@@ -100,6 +101,80 @@ TEST_F(CacheBudget, ANewScaleKeepsOnlyThePicturesOwnBitmapsAndTheEmoji) {
     EXPECT_EQ(sprites.Natural(cat).serial, natural.serial);
     EXPECT_FALSE(text.IsCached("cat", style));
     EXPECT_EQ(text.CachedCount(), 1u) << "the emoji bitmap stays";
+}
+
+TEST_F(CacheBudget, PartsThatDifferOnlyInSizeAndTurnEachKeepTheirOwnPicture) {
+    // A figure part's turned pictures: a weak key hash let such keys share a slot, and each then
+    // drove the other out on every frame it was drawn.
+    text::TextRenderer text(fonts_);
+    SpriteCache sprites(renderer_, text);
+    const Sprite fur = Sprite::Box("fur", Color::White(), 3.0f);
+    std::vector<std::uint64_t> serials;
+    for (int pass = 0; pass < 2; ++pass) {
+        std::size_t i = 0;
+        for (const int height : {24, 25}) {
+            for (int halfDegrees = 0; halfDegrees < 160; ++halfDegrees, ++i) {
+                const SpriteCache::Texture drawn =
+                    sprites.Exact(fur, 15, height, 1.0f, static_cast<float>(halfDegrees) / 2.0f);
+                ASSERT_NE(drawn.texture, nullptr);
+                if (pass == 0) {
+                    serials.push_back(drawn.serial);
+                } else {
+                    EXPECT_EQ(drawn.serial, serials[i]) << "15 x " << height << " turned "
+                                                        << halfDegrees / 2.0f << " was made again";
+                }
+            }
+        }
+    }
+    EXPECT_EQ(sprites.Count(), serials.size());
+}
+
+TEST_F(CacheBudget, AScreenLeftBehindIsGivenBackWhileWhatShowsInASlowLoopStays) {
+    text::TextRenderer text(fonts_);
+    SpriteCache sprites(renderer_, text);
+    TextTextures texts(renderer_, text);
+    text::TextStyle style;
+    style.sizePx = 30.0f;
+    const auto box = [](const std::string& name) {
+        return Sprite::Box(name, Color::White(), 2.0f);
+    };
+
+    // The screen left behind: two large pictures and a text, drawn once, after the picture that
+    // stays on show (so they are not simply the cache's oldest entries).
+    sprites.BeginFrame();
+    texts.BeginFrame();
+    const std::uint64_t shownFirst = sprites.Exact(box("shown"), 120, 120, 1.0f, 0.0f).serial;
+    sprites.Exact(box("left"), 200, 200, 1.0f, 0.0f);
+    sprites.Exact(box("left"), 200, 201, 1.0f, 0.0f);
+    texts.Get("a screen left behind", style);
+    EXPECT_EQ(text.CachedCount(), 0u) << "the texture is the one copy of a text's pixels";
+
+    // The screen on show: one picture and a text every frame, and a small one once in 150 frames
+    // (gone with the screen left behind at first, since both lay idle, then kept).
+    std::uint64_t shownSerial = 0, loopSerial = 0, shownText = 0;
+    for (int frame = 0; frame <= 450; ++frame) {
+        sprites.BeginFrame();
+        texts.BeginFrame();
+        const std::uint64_t shown = sprites.Exact(box("shown"), 120, 120, 1.0f, 0.0f).serial;
+        const std::uint64_t said = texts.Get("on show", style).serial;
+        if (frame == 0) {
+            shownSerial = shown;
+            shownText = said;
+            EXPECT_EQ(shown, shownFirst);
+        }
+        EXPECT_EQ(shown, shownSerial);
+        EXPECT_EQ(said, shownText);
+        if (frame % 150 == 0) {
+            const std::uint64_t loop = sprites.Exact(box("loop"), 20, 20, 1.0f, 0.0f).serial;
+            if (frame == 150) loopSerial = loop;
+            if (frame > 150) {
+                EXPECT_EQ(loop, loopSerial) << "a slow loop's picture was made again";
+            }
+        }
+    }
+    EXPECT_EQ(sprites.Count(), 2u);
+    EXPECT_EQ(sprites.Bytes(), std::size_t{120 * 120 + 20 * 20} * 4);
+    EXPECT_EQ(texts.Count(), 1u);
 }
 
 }  // namespace
