@@ -95,11 +95,15 @@ void SpriteCache::DropSized() {
             ++it;
             continue;
         }
-        const auto slot = index_.find(it->hash);
-        if (slot != index_.end() && slot->second == it) index_.erase(slot);
-        bytes_ -= it->bytes;
-        it = entries_.erase(it);
+        it = Erase(it);
     }
+}
+
+SpriteCache::List::iterator SpriteCache::Erase(List::iterator it) {
+    const auto slot = index_.find(it->hash);
+    if (slot != index_.end() && slot->second == it) index_.erase(slot);
+    bytes_ -= it->bytes;
+    return entries_.erase(it);
 }
 
 void SpriteCache::Clear() {
@@ -169,21 +173,13 @@ void SpriteCache::Evict() {
             entries_.splice(entries_.begin(), entries_, last);
             continue;
         }
-        const auto slot = index_.find(last->hash);
-        if (slot != index_.end() && slot->second == last) index_.erase(slot);
-        bytes_ -= last->bytes;
-        entries_.pop_back();
+        Erase(last);
     }
 }
 
 void SpriteCache::BeginFrame() {
     ++frame_;
-    DropIdleEntries(entries_, frame_, bytes_, [this](List::iterator it) {
-        const auto slot = index_.find(it->hash);
-        if (slot != index_.end() && slot->second == it) index_.erase(slot);
-        bytes_ -= it->bytes;
-        return entries_.erase(it);
-    });
+    DropIdleEntries(entries_, frame_, bytes_, [this](List::iterator it) { return Erase(it); });
 }
 
 SDL_Surface* SpriteCache::LoadBitmap(const Sprite& sprite, SurfacePtr& holder) {

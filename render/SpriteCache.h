@@ -114,6 +114,8 @@ class SpriteCache {
     // The emoji or PNG bitmap in ARGB8888; `holder` owns it when it is not the text renderer's.
     SDL_Surface* LoadBitmap(const Sprite& sprite, SurfacePtr& holder);
     void Evict();
+    // Takes one entry out of the list, the index and the byte count; returns the next.
+    List::iterator Erase(List::iterator it);
 
     SDL_Renderer* renderer_;
     text::TextRenderer& text_;

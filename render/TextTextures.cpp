@@ -47,12 +47,14 @@ TextTextures::TextTextures(SDL_Renderer* renderer, text::TextRenderer& text, std
 
 void TextTextures::BeginFrame() {
     ++frame_;
-    DropIdleEntries(entries_, frame_, bytes_, [this](List::iterator it) {
-        const auto slot = index_.find(it->hash);
-        if (slot != index_.end() && slot->second == it) index_.erase(slot);
-        bytes_ -= it->bytes;
-        return entries_.erase(it);
-    });
+    DropIdleEntries(entries_, frame_, bytes_, [this](List::iterator it) { return Erase(it); });
+}
+
+TextTextures::List::iterator TextTextures::Erase(List::iterator it) {
+    const auto slot = index_.find(it->hash);
+    if (slot != index_.end() && slot->second == it) index_.erase(slot);
+    bytes_ -= it->bytes;
+    return entries_.erase(it);
 }
 
 void TextTextures::Clear() {
@@ -102,10 +104,7 @@ TextTextures::Texture TextTextures::Get(std::string_view utf8, const text::TextS
     while (entries_.size() > 1 && (entries_.size() > capacity_ || bytes_ > byteBudget_)) {
         const auto last = std::prev(entries_.end());
         if (last->frame == frame_) break;  // in use by the frame being made
-        bytes_ -= last->bytes;
-        const auto slot = index_.find(last->hash);
-        if (slot != index_.end() && slot->second == last) index_.erase(slot);
-        entries_.pop_back();
+        Erase(last);
     }
     return entries_.front().drawn;
 }

@@ -55,6 +55,8 @@ class TextTextures {
         std::uint64_t frame = 0;
     };
     using List = std::list<Entry>;
+    // Takes one entry out of the list, the index and the byte count; returns the next.
+    List::iterator Erase(List::iterator it);
 
     SDL_Renderer* renderer_;
     text::TextRenderer& text_;
