@@ -1,0 +1,17 @@
+#pragma once
+
+// Pixel rows in ARGB8888, straight alpha; pitches in pixels.
+
+#include <SDL.h>
+
+#include <cstdint>
+
+namespace ww::render {
+
+void BlendPixels(std::uint32_t* dst, int dstPitch, const std::uint32_t* src, int srcPitch,
+                 int width, int height, SDL_Color mod);
+void CopyPixels(std::uint32_t* dst, int dstPitch, const std::uint32_t* src, int srcPitch, int width,
+                int height, SDL_Color mod);
+void FillPixels(std::uint32_t* dst, int dstPitch, int width, int height, std::uint32_t argb);
+
+}  // namespace ww::render
