@@ -1,6 +1,9 @@
 #pragma once
 
-// Pixel rows in ARGB8888, straight alpha; pitches in pixels.
+// Pixel rows in ARGB8888, straight alpha; pitches in pixels. The arithmetic is SDL 2.26's own,
+// bit for bit (its per-pixel blend without modulation, its generated modulating blitters with),
+// so that a picture is the same whether SDL or the canvas made a copy. Any faster path must give
+// exactly what the plain one gives.
 
 #include <SDL.h>
 
