@@ -1,20 +1,37 @@
 #pragma once
 
-// Pixel rows in ARGB8888, straight alpha; pitches in pixels. The arithmetic is SDL 2.26's own,
-// bit for bit (its per-pixel blend without modulation, its generated modulating blitters with),
-// so that a picture is the same whether SDL or the canvas made a copy. Any faster path must give
-// exactly what the plain one gives.
-
 #include <SDL.h>
 
 #include <cstdint>
 
 namespace ww::render {
 
+// Rows of 32-bit pixels in SDL_PIXELFORMAT_ARGB8888 layout (A in the top byte), straight (not
+// premultiplied) alpha, onto an ARGB8888 or XRGB8888 target (the top byte of an XRGB target is
+// written but means nothing). Pitches are in pixels. `mod` is the texture's colour and alpha
+// modulation (r, g, b, a; 255 = unchanged). Source and destination never overlap. Results match
+// SDL's software blitter: each division by 255 is exact (rounded down) where SDL's own blitter
+// shifts by 8, so a blend may come out up to 2 above SDL's in a channel; fully transparent and
+// fully opaque unmodulated pixels come out exactly as SDL's.
+
+// Blended: dst = src*srcA + dst*(1 - srcA) per colour channel, dstA = srcA + dstA*(1 - srcA),
+// with the source's colour and alpha first multiplied by `mod`.
 void BlendPixels(std::uint32_t* dst, int dstPitch, const std::uint32_t* src, int srcPitch,
                  int width, int height, SDL_Color mod);
+// Plain: dst = src with colour multiplied by mod.rgb and alpha by mod.a, as SDL does.
 void CopyPixels(std::uint32_t* dst, int dstPitch, const std::uint32_t* src, int srcPitch, int width,
                 int height, SDL_Color mod);
+// Fills with one ARGB8888 value.
 void FillPixels(std::uint32_t* dst, int dstPitch, int width, int height, std::uint32_t argb);
+
+// The instruction sets the kernels come in. BlendPixels and CopyPixels take the widest this
+// machine runs, chosen once; the tests and the fuzzer hold each one against Plain.
+enum class PixelPath { Plain, Sse2, Avx2 };
+bool PixelPathRuns(PixelPath path);
+PixelPath WidestPixelPath();
+void BlendPixelsOn(PixelPath path, std::uint32_t* dst, int dstPitch, const std::uint32_t* src,
+                   int srcPitch, int width, int height, SDL_Color mod);
+void CopyPixelsOn(PixelPath path, std::uint32_t* dst, int dstPitch, const std::uint32_t* src,
+                  int srcPitch, int width, int height, SDL_Color mod);
 
 }  // namespace ww::render
