@@ -24,6 +24,9 @@ struct FitBox {
 struct FitResult {
     float px = 0.0f;    // the size to draw at
     bool fits = false;  // false: even the smallest size overflows (drawn at the smallest)
+    // How far to move the block down, in units of its size, for its letters to stand in its
+    // middle (see LetterCentreShift).
+    float letterShift = 0.0f;
 };
 
 // Whether the text fits the box at `px` (whole pixels): no line wider than the box, no more

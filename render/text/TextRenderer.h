@@ -95,6 +95,15 @@ class TextRenderer {
     // a side or 64 MB, is cut and ends in an ellipsis.
     Layout LayOut(std::string_view utf8, const TextStyle& style);
 
+    // Where a face's plain letters stand on their line, in units of the size, upwards from the
+    // baseline: the ink of a capital H, of the Devanagari headline and stem (क), of an alef, of
+    // an ideograph or a Hangul syllable. Emoji have none (false).
+    struct LetterBand {
+        float top = 0.0f;
+        float bottom = 0.0f;
+    };
+    bool LetterBandOf(Face face, bool bold, LetterBand* band);
+
   private:
     struct Entry {
         std::string key;
@@ -125,6 +134,13 @@ class TextRenderer {
     std::unordered_map<std::string, std::list<Entry>::iterator> index_;
     std::string lastError_;
     bool failed_ = false;
+    // Measured once per face and weight; `measured` false until then.
+    struct KnownBand {
+        bool measured = false;
+        bool found = false;
+        LetterBand band;
+    };
+    KnownBand bands_[kFaceCount][2];
 };
 
 }  // namespace ww::text
