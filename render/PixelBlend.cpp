@@ -27,14 +27,18 @@ std::uint32_t Modulate(std::uint32_t p, SDL_Color mod) {
            Div255(((p >> 8) & 255) * mod.g) << 8 | Div255((p & 255) * mod.b);
 }
 
-// The alpha lane blends 255 by the source alpha, which gives srcA + dstA * (1 - srcA).
-std::uint32_t Blend(std::uint32_t s, std::uint32_t d) {
+// SDL blends an unmodulated picture with its MMX blitter, which shifts each product by 8, and a
+// modulated one with its generated blitters, which divide each product by 255: the same here,
+// so that a copy comes out as SDL's would, bit for bit. The alpha lane blends 255 by the source
+// alpha, which gives srcA + dstA * (1 - srcA) (each term rounded as the colours are).
+std::uint32_t Blend(std::uint32_t s, std::uint32_t d, bool white) {
     const std::uint32_t a = s >> 24;
     if (a == 0) return d;
     if (a == 255) return s;
     const std::uint32_t keep = 255 - a;
     const auto lane = [&](int shift, std::uint32_t from) {
-        return Div255(from * a + ((d >> shift) & 255) * keep) << shift;
+        const std::uint32_t over = from * a, under = ((d >> shift) & 255) * keep;
+        return (white ? (over >> 8) + (under >> 8) : Div255(over) + Div255(under)) << shift;
     };
     return lane(24, 255) | lane(16, (s >> 16) & 255) | lane(8, (s >> 8) & 255) | lane(0, s & 255);
 }
@@ -44,7 +48,7 @@ void BlendRowPlain(std::uint32_t* dst, const std::uint32_t* src, int n, SDL_Colo
     const bool white = IsWhite(mod);
     for (int i = 0; i < n; ++i) {
         const std::uint32_t p = white ? src[i] : Modulate(src[i], mod);
-        if ((p & kAlpha) != 0) dst[i] = Blend(p, dst[i]);
+        if ((p & kAlpha) != 0) dst[i] = Blend(p, dst[i], white);
     }
 }
 
@@ -60,27 +64,37 @@ inline __m128i Div255x8(__m128i x) {
     return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(static_cast<short>(0x8081))), 7);
 }
 
-inline __m128i BlendLanes(__m128i s, __m128i d) {
+// The source's lanes come modulated; its alpha lane blends as 255, as in the plain path.
+inline __m128i BlendLanes(__m128i s, __m128i d, bool white) {
     const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
     const __m128i full = _mm_or_si128(s, _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255));
     const __m128i keep = _mm_xor_si128(a, _mm_set1_epi16(255));
-    return Div255x8(_mm_add_epi16(_mm_mullo_epi16(full, a), _mm_mullo_epi16(d, keep)));
+    const __m128i over = _mm_mullo_epi16(full, a), under = _mm_mullo_epi16(d, keep);
+    if (white) return _mm_add_epi16(_mm_srli_epi16(over, 8), _mm_srli_epi16(under, 8));
+    return _mm_add_epi16(Div255x8(over), Div255x8(under));
 }
 
 inline __m128i Blend4(__m128i s, __m128i d) {
     const __m128i zero = _mm_setzero_si128();
-    const __m128i lo = BlendLanes(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
-    const __m128i hi = BlendLanes(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
-    return _mm_packus_epi16(lo, hi);
+    const __m128i lo = BlendLanes(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), true);
+    const __m128i hi = BlendLanes(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), true);
+    const __m128i blended = _mm_packus_epi16(lo, hi);
+    // SDL skips a transparent pixel and copies an opaque one, where the shifts would not.
+    const __m128i alpha = _mm_and_si128(s, _mm_set1_epi32(static_cast<int>(kAlpha)));
+    const __m128i none = _mm_cmpeq_epi32(alpha, zero);
+    const __m128i whole = _mm_cmpeq_epi32(alpha, _mm_set1_epi32(static_cast<int>(kAlpha)));
+    const __m128i kept = _mm_or_si128(_mm_and_si128(none, d), _mm_andnot_si128(none, blended));
+    return _mm_or_si128(_mm_and_si128(whole, s), _mm_andnot_si128(whole, kept));
 }
 
-// Modulating in the blend's own lanes saves packing the source and spreading it again.
+// Modulating in the blend's own lanes saves packing the source and spreading it again; the
+// divisions leave transparent and opaque pixels as they should be without a choice.
 inline __m128i BlendModulated4(__m128i s, __m128i d, __m128i mod) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i lo = BlendLanes(Div255x8(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), mod)),
-                                  _mm_unpacklo_epi8(d, zero));
+                                  _mm_unpacklo_epi8(d, zero), false);
     const __m128i hi = BlendLanes(Div255x8(_mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), mod)),
-                                  _mm_unpackhi_epi8(d, zero));
+                                  _mm_unpackhi_epi8(d, zero), false);
     return _mm_packus_epi16(lo, hi);
 }
 
@@ -142,7 +156,7 @@ WW_AVX2 inline __m256i Div255x16(__m256i x) {
 }
 
 // One byte shuffle spreads each pixel's alpha over its four lanes.
-WW_AVX2 inline __m256i BlendLanes8(__m256i s, __m256i d) {
+WW_AVX2 inline __m256i BlendLanes8(__m256i s, __m256i d, bool white) {
     constexpr char z = -128;  // a zero byte
     const __m256i spread = _mm256_setr_epi8(6, z, 6, z, 6, z, 6, z, 14, z, 14, z, 14, z, 14, z,  //
                                             6, z, 6, z, 6, z, 6, z, 14, z, 14, z, 14, z, 14, z);
@@ -150,25 +164,34 @@ WW_AVX2 inline __m256i BlendLanes8(__m256i s, __m256i d) {
     const __m256i full = _mm256_or_si256(
         s, _mm256_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255));
     const __m256i keep = _mm256_xor_si256(a, _mm256_set1_epi16(255));
-    return Div255x16(_mm256_add_epi16(_mm256_mullo_epi16(full, a), _mm256_mullo_epi16(d, keep)));
+    const __m256i over = _mm256_mullo_epi16(full, a), under = _mm256_mullo_epi16(d, keep);
+    if (white) return _mm256_add_epi16(_mm256_srli_epi16(over, 8), _mm256_srli_epi16(under, 8));
+    return _mm256_add_epi16(Div255x16(over), Div255x16(under));
 }
 
 // Unpacking and packing both work within each 128-bit half, so the pixels keep their order.
 WW_AVX2 inline __m256i Blend8(__m256i s, __m256i d) {
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i lo = BlendLanes8(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero));
-    const __m256i hi = BlendLanes8(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero));
-    return _mm256_packus_epi16(lo, hi);
+    const __m256i lo =
+        BlendLanes8(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), true);
+    const __m256i hi =
+        BlendLanes8(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), true);
+    const __m256i blended = _mm256_packus_epi16(lo, hi);
+    const __m256i alpha = _mm256_and_si256(s, _mm256_set1_epi32(static_cast<int>(kAlpha)));
+    const __m256i none = _mm256_cmpeq_epi32(alpha, zero);
+    const __m256i whole = _mm256_cmpeq_epi32(alpha, _mm256_set1_epi32(static_cast<int>(kAlpha)));
+    const __m256i kept = _mm256_blendv_epi8(blended, d, none);
+    return _mm256_blendv_epi8(kept, s, whole);
 }
 
 WW_AVX2 inline __m256i BlendModulated8(__m256i s, __m256i d, __m256i mod) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i lo =
         BlendLanes8(Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), mod)),
-                    _mm256_unpacklo_epi8(d, zero));
+                    _mm256_unpacklo_epi8(d, zero), false);
     const __m256i hi =
         BlendLanes8(Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), mod)),
-                    _mm256_unpackhi_epi8(d, zero));
+                    _mm256_unpackhi_epi8(d, zero), false);
     return _mm256_packus_epi16(lo, hi);
 }
 
@@ -205,7 +228,16 @@ WW_AVX2 void BlendRowAvx2(std::uint32_t* dst, const std::uint32_t* src, int n, S
             Store8(dst + i, BlendModulated8(p, Load8(dst + i), lanes));
         }
     }
-    BlendRowSse2(dst + i, src + i, n - i, mod);
+    if (i == n) return;
+    // The last few pixels in one masked step: narrow pieces (rims, clipped edges) are common,
+    // and finishing them a pixel at a time cost more than all the full steps together.
+    const __m256i left =
+        _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    const __m256i p = _mm256_maskload_epi32(reinterpret_cast<const int*>(src + i), left);
+    if (_mm256_testz_si256(p, alpha)) return;  // lanes outside the row load as transparent
+    const __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(dst + i), left);
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(dst + i), left,
+                           white ? Blend8(p, d) : BlendModulated8(p, d, lanes));
 }
 
 WW_AVX2 void CopyRowAvx2(std::uint32_t* dst, const std::uint32_t* src, int n, SDL_Color mod) {

@@ -9,10 +9,9 @@ namespace ww::render {
 // Rows of 32-bit pixels in SDL_PIXELFORMAT_ARGB8888 layout (A in the top byte), straight (not
 // premultiplied) alpha, onto an ARGB8888 or XRGB8888 target (the top byte of an XRGB target is
 // written but means nothing). Pitches are in pixels. `mod` is the texture's colour and alpha
-// modulation (r, g, b, a; 255 = unchanged). Source and destination never overlap. Results match
-// SDL's software blitter: each division by 255 is exact (rounded down) where SDL's own blitter
-// shifts by 8, so a blend may come out up to 2 above SDL's in a channel; fully transparent and
-// fully opaque unmodulated pixels come out exactly as SDL's.
+// modulation (r, g, b, a; 255 = unchanged). Source and destination never overlap. Results are
+// SDL 2.26's software blitter's, bit for bit: unmodulated blends shift each product by 8 as its
+// MMX blitter does, modulated ones divide by 255 rounding down as its generated blitters do.
 
 // Blended: dst = src*srcA + dst*(1 - srcA) per colour channel, dstA = srcA + dstA*(1 - srcA),
 // with the source's colour and alpha first multiplied by `mod`.

@@ -164,9 +164,8 @@ TEST(PixelBlend, MatchesSdlBlitOnEveryPathWidthAndTarget) {
                                 const std::uint32_t got = onto.At(x, y);
                                 const std::uint32_t sdl = SurfaceAt(*expected, x, y);
                                 const int gap = WidestGap(got, sdl, argb);
-                                // A plain copy does what SDL does to the bit; a blend divides
-                                // exactly where SDL shifts, which can leave it 2 above.
-                                EXPECT_LE(gap, mode == SDL_BLENDMODE_BLEND ? 2 : 0)
+                                // Every copy does what SDL does, to the bit.
+                                EXPECT_EQ(gap, 0)
                                     << std::hex << "at " << x << ", " << y << ": src " << s
                                     << " dst " << d << " gives " << got << ", SDL " << sdl;
                                 if (mode != SDL_BLENDMODE_BLEND) continue;
