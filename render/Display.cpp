@@ -12,6 +12,7 @@
 #include "platform/Services.h"
 #include "render/ComposeCache.h"
 #include "render/PngSurface.h"
+#include "render/ReadableTextures.h"
 #include "render/WindowBackground.h"
 
 namespace ww::render {
@@ -243,6 +244,11 @@ void Display::Draw(Scene& scene) {
     }
     SDL_Renderer* renderer = renderer_.get();
     if (frame_) SDL_SetRenderTarget(renderer, frame_.get());
+    // In software the canvas writes most copies into the target's pixels itself.
+    if (!frame_ && TexturesReadable(renderer)) {
+        canvas_->Composer().SetDirectTarget(
+            surface_ != nullptr ? surface_ : SDL_GetWindowSurface(window_.get()));
+    }
     canvas_->Draw(scene, width_, height_);
     if (frame_) SDL_SetRenderTarget(renderer, nullptr);
     if (!window_) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "render/HashMix.h"
+#include "render/PixelBlend.h"
+#include "render/ReadableTextures.h"
 
 namespace ww::render {
 
@@ -77,23 +79,6 @@ void Subtract(const SDL_Rect& r, const SDL_Rect& hole, std::vector<SDL_Rect>& ou
     if (right > 0) out.push_back({hole.x + hole.w, hole.y, right, hole.h});
 }
 
-// One op drawn inside `clip` (which lies inside the op's own clip).
-void Copy(SDL_Renderer* renderer, const DrawOp& op, const SDL_Rect& clip, SDL_BlendMode blend) {
-    SDL_RenderSetClipRect(renderer, &clip);
-    SDL_SetTextureBlendMode(op.texture, blend);
-    const SDL_Rect* source = op.source.w > 0 ? &op.source : nullptr;
-    if (op.exact) {
-        const SDL_Rect target{static_cast<int>(op.target.x), static_cast<int>(op.target.y),
-                              static_cast<int>(op.target.w), static_cast<int>(op.target.h)};
-        SDL_RenderCopy(renderer, op.texture, source, &target);
-    } else if (op.rotation == 0.0f) {
-        SDL_RenderCopyF(renderer, op.texture, source, &op.target);
-    } else {
-        SDL_RenderCopyExF(renderer, op.texture, source, &op.target, op.rotation, nullptr,
-                          SDL_FLIP_NONE);
-    }
-}
-
 }  // namespace
 
 std::uint64_t HashOp(const DrawOp& op) {
@@ -108,6 +93,96 @@ std::uint64_t HashOp(const DrawOp& op) {
     h = MixHash(h, (std::uint64_t{op.mod.r} << 24) | (std::uint64_t{op.mod.g} << 16) |
                        (std::uint64_t{op.mod.b} << 8) | op.mod.a);
     return MixHash(h, static_cast<std::uint64_t>(op.blend));
+}
+
+// One op drawn inside `clip` (which lies inside the op's own clip).
+void FrameComposer::Copy(SDL_Renderer* renderer, const DrawOp& op, const SDL_Rect& clip,
+                         SDL_BlendMode blend) {
+    if (CopyDirect(renderer, op, clip, blend)) return;
+    sdlPending_ = true;
+    SDL_RenderSetClipRect(renderer, &clip);
+    SDL_SetTextureColorMod(op.texture, op.mod.r, op.mod.g, op.mod.b);
+    SDL_SetTextureAlphaMod(op.texture, op.mod.a);
+    SDL_SetTextureBlendMode(op.texture, blend);
+    const SDL_Rect* source = op.source.w > 0 ? &op.source : nullptr;
+    if (op.exact) {
+        const SDL_Rect target{static_cast<int>(op.target.x), static_cast<int>(op.target.y),
+                              static_cast<int>(op.target.w), static_cast<int>(op.target.h)};
+        SDL_RenderCopy(renderer, op.texture, source, &target);
+    } else if (op.rotation == 0.0f) {
+        SDL_RenderCopyF(renderer, op.texture, source, &op.target);
+    } else {
+        SDL_RenderCopyExF(renderer, op.texture, source, &op.target, op.rotation, nullptr,
+                          SDL_FLIP_NONE);
+    }
+}
+
+bool FrameComposer::CopyDirect(SDL_Renderer* renderer, const DrawOp& op, const SDL_Rect& clip,
+                               SDL_BlendMode blend) {
+    if (direct_ == nullptr || !op.exact ||
+        (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_NONE)) {
+        return false;
+    }
+    const TexturePixels pixels(op.texture);
+    if (!pixels.Ok()) return false;
+    const SDL_Rect source =
+        op.source.w > 0 ? op.source : SDL_Rect{0, 0, pixels.Width(), pixels.Height()};
+    const SDL_Rect target{static_cast<int>(op.target.x), static_cast<int>(op.target.y),
+                          static_cast<int>(op.target.w), static_cast<int>(op.target.h)};
+    if (source.w != target.w || source.h != target.h || source.x < 0 || source.y < 0 ||
+        source.x + source.w > pixels.Width() || source.y + source.h > pixels.Height()) {
+        return false;
+    }
+    const SDL_Rect part =
+        Intersection(Intersection(target, clip), SDL_Rect{0, 0, direct_->w, direct_->h});
+    if (Empty(part)) return true;
+    if (sdlPending_) {
+        // What SDL was asked to draw lies beneath: it must be in the pixels first.
+        SDL_RenderFlush(renderer);
+        sdlPending_ = false;
+    }
+    const int pitch = direct_->pitch / 4;
+    std::uint32_t* to = static_cast<std::uint32_t*>(direct_->pixels) +
+                        static_cast<std::ptrdiff_t>(part.y) * pitch + part.x;
+    const std::uint32_t* from =
+        pixels.Pixels() +
+        static_cast<std::ptrdiff_t>(source.y + part.y - target.y) * pixels.Pitch() +
+        (source.x + part.x - target.x);
+    if (blend == SDL_BLENDMODE_NONE) {
+        CopyPixels(to, pitch, from, pixels.Pitch(), part.w, part.h, op.mod);
+    } else {
+        BlendPixels(to, pitch, from, pixels.Pitch(), part.w, part.h, op.mod);
+    }
+    return true;
+}
+
+void FrameComposer::Clear(SDL_Renderer* renderer, const SDL_Rect& area) {
+    if (direct_ != nullptr) {
+        const SDL_Rect part = Intersection(area, SDL_Rect{0, 0, direct_->w, direct_->h});
+        if (Empty(part)) return;
+        if (sdlPending_) {
+            SDL_RenderFlush(renderer);
+            sdlPending_ = false;
+        }
+        const int pitch = direct_->pitch / 4;
+        FillPixels(static_cast<std::uint32_t*>(direct_->pixels) +
+                       static_cast<std::ptrdiff_t>(part.y) * pitch + part.x,
+                   pitch, part.w, part.h, SDL_MapRGBA(direct_->format, 0, 0, 0, 255));
+        return;
+    }
+    SDL_RenderSetClipRect(renderer, &area);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer, &area);
+}
+
+void FrameComposer::SetDirectTarget(SDL_Surface* target) {
+    const bool usable = ownCopies_ && target != nullptr && target->pixels != nullptr &&
+                        !SDL_MUSTLOCK(target) && target->format->BytesPerPixel == 4 &&
+                        target->pitch % 4 == 0 &&
+                        (target->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+                         target->format->format == SDL_PIXELFORMAT_RGB888);
+    direct_ = usable ? target : nullptr;
 }
 
 void FrameComposer::FindDamage(const std::vector<DrawOp>& ops) {
@@ -162,6 +237,15 @@ void FrameComposer::AddDamage(SDL_Rect r) {
     // Overlapping rectangles become one; near neighbours join too when joining wastes little.
     // The list stays free of such pairs: a grown rectangle is checked against all again. When
     // it is full, a newcomer joins the rectangle it wastes least with.
+    // Most changed ops lie inside a rectangle already there, often the last one grown (the
+    // parts of one figure come one after another): that needs no joining at all.
+    if (lastGrown_ < damage_.size() && Contains(damage_[lastGrown_], r)) return;
+    for (std::size_t j = 0; j < damage_.size(); ++j) {
+        if (Contains(damage_[j], r)) {
+            lastGrown_ = j;
+            return;
+        }
+    }
     for (;;) {
         std::size_t join = damage_.size();
         long long least = 0;
@@ -181,6 +265,7 @@ void FrameComposer::AddDamage(SDL_Rect r) {
         damage_[join] = damage_.back();
         damage_.pop_back();
     }
+    lastGrown_ = damage_.size();
     damage_.push_back(r);
 }
 
@@ -198,6 +283,8 @@ const std::vector<SDL_Rect>& FrameComposer::Compose(SDL_Renderer* renderer,
     }
     valid_ = true;
     width_ = widthPx;
+    if (direct_ != nullptr && (direct_->w < widthPx || direct_->h < heightPx)) direct_ = nullptr;
+    sdlPending_ = true;  // whatever was asked of SDL before this frame
     height_ = heightPx;
 
     for (const SDL_Rect& area : damage_) {
@@ -231,18 +318,11 @@ const std::vector<SDL_Rect>& FrameComposer::Compose(SDL_Renderer* renderer,
                 if (!Empty(cover)) covers_.push_back(cover);
             }
         }
-        if (!whole) {
-            SDL_RenderSetClipRect(renderer, &area);
-            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-            SDL_RenderFillRect(renderer, &area);
-        }
+        if (!whole) Clear(renderer, area);
         for (std::size_t k = first; k < drawn_.size(); ++k) {
             if (drawn_[k] == kHidden) continue;
             const DrawOp& op = ops[drawn_[k]];
             const SDL_Rect clip = Intersection(op.clip, area);
-            SDL_SetTextureColorMod(op.texture, op.mod.r, op.mod.g, op.mod.b);
-            SDL_SetTextureAlphaMod(op.texture, op.mod.a);
             if (!hiding_ || !op.exact || op.blend == SDL_BLENDMODE_NONE) {
                 Copy(renderer, op, clip, op.blend);
                 continue;
@@ -284,6 +364,7 @@ const std::vector<SDL_Rect>& FrameComposer::Compose(SDL_Renderer* renderer,
         }
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+    direct_ = nullptr;  // given again for each frame
     last_.swap(ops);
     ops.clear();
     return damage_;

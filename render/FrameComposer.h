@@ -29,10 +29,24 @@ class FrameComposer {
 
     const std::vector<SDL_Rect>& Damage() const { return damage_; }
 
+    // The next frame's target as plain pixels (the software renderer's window or offscreen
+    // surface, ARGB8888 or RGB888): copies at their own size from readable textures
+    // (render/ReadableTextures.h) are then written into it directly, far cheaper than SDL's.
+    // Null, or any other target: SDL draws everything. Good for one frame.
+    void SetDirectTarget(SDL_Surface* target);
+    // Off: SDL makes every copy even where a direct target is given (a test comparing the two).
+    void SetOwnCopies(bool own) { ownCopies_ = own; }
+
   private:
     void FindDamage(const std::vector<DrawOp>& ops);
     // Adds a changed rectangle, joined with those it overlaps or nearly touches.
     void AddDamage(SDL_Rect r);
+    void Copy(SDL_Renderer* renderer, const DrawOp& op, const SDL_Rect& clip, SDL_BlendMode blend);
+    // Copies into the direct target; false when SDL must draw it.
+    bool CopyDirect(SDL_Renderer* renderer, const DrawOp& op, const SDL_Rect& clip,
+                    SDL_BlendMode blend);
+    // Black where no op covers the area.
+    void Clear(SDL_Renderer* renderer, const SDL_Rect& area);
 
     struct HashSlot {
         std::uint64_t hash;
@@ -41,6 +55,7 @@ class FrameComposer {
 
     std::vector<DrawOp> last_;
     std::vector<SDL_Rect> damage_;
+    std::size_t lastGrown_ = 0;  // the damage rectangle last added or grown
     std::vector<unsigned char> matched_;
     std::vector<HashSlot> byHash_;  // last_'s ops by hash, then by order
     std::vector<std::size_t> cursor_;
@@ -51,6 +66,9 @@ class FrameComposer {
     std::vector<SDL_Rect> rims_;
     int width_ = 0;
     int height_ = 0;
+    SDL_Surface* direct_ = nullptr;
+    bool ownCopies_ = true;
+    bool sdlPending_ = false;  // SDL has copies queued that are not yet in the pixels
     bool valid_ = false;
     bool retained_ = true;
     bool hiding_ = true;

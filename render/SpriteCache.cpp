@@ -14,6 +14,7 @@
 #include "render/OpaqueBox.h"
 #include "render/PngSurface.h"
 #include "render/Shapes.h"
+#include "render/ReadableTextures.h"
 #include "render/text/TextRenderer.h"
 
 namespace ww::render {
@@ -130,7 +131,7 @@ const SpriteCache::Entry& SpriteCache::Store(Key key, std::uint64_t hash, SDL_Su
     entry.frame = frame_;
     entry.placed = frame_;
     if (surface != nullptr) {
-        entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
+        entry.texture.reset(MakeTexture(renderer_, surface));
         if (entry.texture) {
             SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);

@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "render/HashMix.h"
 #include "render/IdleEntries.h"
+#include "render/ReadableTextures.h"
 #include "render/text/TextRuns.h"
 
 namespace ww::render {
@@ -85,7 +86,7 @@ TextTextures::Texture TextTextures::Get(std::string_view utf8, const text::TextS
     // cache as well.
     if (const SurfacePtr block = text_.Take(utf8, style)) {
         SDL_Surface* surface = block.get();
-        entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
+        entry.texture.reset(MakeTexture(renderer_, surface));
         if (entry.texture) {
             SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);

@@ -1,7 +1,8 @@
 // Retained drawing redraws only what changed between frames. Whatever the screen, the picture
 // it leaves must be the one a full redraw of the same moment gives: every panel of the
 // navigator is opened over the lobby, played for a while and closed again, and after each
-// frame the retained picture is compared pixel by pixel with a full redraw.
+// frame the retained picture is compared pixel by pixel with a full redraw. The full redraw is
+// made by SDL's own copies alone, so the canvas's own pixel copies are held to SDL's too.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -53,7 +54,7 @@ class RetainedDrawing : public ::testing::Test {
     }
 
     // One frame: the retained drawing, then a full redraw of the same moment to compare with,
-    // every copy drawn even where an opaque one above it hides it.
+    // every copy drawn by SDL even where an opaque one above it hides it.
     void Frame(const std::string& where) {
         game->scene->Tick(1.0f / 30.0f);
         display->Draw(*game->scene);
@@ -63,7 +64,9 @@ class RetainedDrawing : public ::testing::Test {
         render::FrameComposer& composer = display->Canvas().Composer();
         composer.Invalidate();
         composer.SetHiding(false);
+        composer.SetOwnCopies(false);
         display->Draw(*game->scene);
+        composer.SetOwnCopies(true);
         composer.SetHiding(true);
         ASSERT_TRUE(display->ReadPixels(&full, &error)) << error;
         const Difference d = Compare(retained, full, display->WidthPx());
