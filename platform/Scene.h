@@ -45,9 +45,13 @@ class Scene {
     // waits for the next frame, the time to the next routine or delayed call otherwise,
     // infinity when nothing is due. Input can always come sooner.
     double NextDueIn() const;
-    // Counts the times a part of the tree was shown, hidden or removed: what lies under a
-    // resting pointer can only have changed when this did (or the pointer moved).
+    // Counts the times a part of the tree was shown, hidden or removed, or began taking presses:
+    // what lies under a resting pointer can only have changed when this did (or the pointer
+    // moved).
     std::uint64_t ShownChanges() const { return shownChanges_; }
+    // Counts a change of what takes presses that no showing or hiding made (a screen that has
+    // come in and now takes them).
+    void NotePressablesChanged() { ++shownChanges_; }
 
     // Removes the node at the end of the frame (or at the end of the load).
     void Destroy(Node& node);

@@ -7,6 +7,7 @@
 #include "data/DataController.h"
 #include "platform/Input.h"
 #include "platform/Node.h"
+#include "platform/Scene.h"
 #include "platform/Storage.h"
 #include "platform/Tween.h"
 #include "platform/Widgets.h"
@@ -62,15 +63,42 @@ void UIManager::Show(Node* panel) {
     const bool wasShown = panel->ActiveSelf();
     panel->SetActive(true);
     if (wasShown || !panel->GetComponent<PanelUI>() || !panel->GetScene()) return;
-    // A screen comes in with a short fade; it takes presses from its first frame.
+    HoldTaps();
+    // A screen comes in with a short fade.
     Group* group = panel->GetComponent<Group>();
     if (!group) group = &panel->AddComponent<Group>();
     group->alpha = 0.35f;
-    Tweens::Of(*panel->GetScene()).FadeTo(*group, 1.0f, 0.15f);
+    Tweens::Of(*panel->GetScene()).FadeTo(*group, 1.0f, kComingInSeconds);
 }
 
 void UIManager::Hide(Node* panel) {
-    if (panel) panel->SetActive(false);
+    if (!panel || !panel->ActiveSelf()) return;
+    panel->SetActive(false);
+    HoldTaps();
+}
+
+void UIManager::HoldTaps() {
+    // While screens change, no screen takes taps: the second tap of a quick double tap would
+    // land on whatever the next screen, or the one left beneath, has at that place.
+    Node* canvas = lobbyPanel ? lobbyPanel->Parent() : nullptr;
+    if (!canvas) return;
+    if (!tapHold_) {
+        tapHold_ = canvas->GetComponent<Group>();
+        if (!tapHold_) tapHold_ = &canvas->AddComponent<Group>();
+    }
+    tapHold_->interactable = false;
+    CancelCall("TakeTaps");
+    CallLater("TakeTaps", kComingInSeconds);
+}
+
+void UIManager::TakeTaps() {
+    if (!tapHold_) return;
+    tapHold_->interactable = true;
+    scene().NotePressablesChanged();
+}
+
+bool UIManager::TakesTaps() const {
+    return !tapHold_ || tapHold_->interactable;
 }
 
 PanelUI* UIManager::TopPanel() const {
@@ -85,6 +113,7 @@ bool UIManager::Shown(const Node* panel) {
 
 void UIManager::Wake() {
     RegisterAction("ActiveInteratable", [this] { ActiveInteratable(); });
+    RegisterAction("TakeTaps", [this] { TakeTaps(); });
 }
 
 void UIManager::Start() {

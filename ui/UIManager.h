@@ -11,6 +11,7 @@ class DataController;
 class Node;
 class Label;
 class Button;
+class Group;
 class PanelUI;
 class KeyFocus;
 
@@ -80,14 +81,22 @@ class UIManager : public Component {
     // Typed text goes to the screen on top.
     void HandleText(const std::string& text);
 
+    // False while screens change (a screen coming in, or one going away from over another).
+    bool TakesTaps() const;
+
     // The shown screen drawn over every other one (nullptr on the start screen).
     PanelUI* TopPanel() const;
 
   private:
     void SetLoadingText();
     void ActiveInteratable();
-    static void Show(Node* panel);
-    static void Hide(Node* panel);
+    void Show(Node* panel);
+    void Hide(Node* panel);
+    void HoldTaps();
+    void TakeTaps();
+    // How long a screen takes to come in; no screen takes taps meanwhile.
+    static constexpr float kComingInSeconds = 0.15f;
+    Group* tapHold_ = nullptr;
     static bool Shown(const Node* panel);
 };
 

@@ -15,6 +15,7 @@
 #include "platform/Widgets.h"
 #include "scene/GameScene.h"
 #include "support/TestEnv.h"
+#include "ui/UIManager.h"
 
 namespace ww::test {
 
@@ -66,15 +67,25 @@ class Game {
         const Node* node = Find(path);
         return node && node->ActiveInHierarchy();
     }
-    // Presses the button at the centre of the node through the hit test, as a finger would.
-    // False when something else (or nothing pressable) is there.
+    // Presses the button at the centre of the node through the hit test, as a finger would:
+    // on screens that have finished changing (they take no taps meanwhile). False when something
+    // else (or nothing pressable) is there.
     bool Tap(const std::string& path) {
+        Settle();
         Node* node = Find(path);
         if (!node) return false;
         const Rect r = node->WorldRect();
         Button* hit = FindButtonAt(scene->Root(), {r.x + r.w / 2, r.y + r.h / 2});
         if (!hit || &hit->node() != node) return false;
         return hit->Press();
+    }
+    // Lets the screens finish changing, as a player waits to see the new one.
+    void Settle() {
+        for (int frame = 0; frame < 30 && ScreenComingIn(); ++frame) scene->Tick(1.0f / 30.0f);
+    }
+    bool ScreenComingIn() const {
+        const UIManager* navigator = scene->FindComponent<UIManager>(true);
+        return navigator && !navigator->TakesTaps();
     }
     std::vector<std::string> Played() const { return audio->PlayedClips(); }
 

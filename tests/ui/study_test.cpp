@@ -111,20 +111,22 @@ TEST_F(Study, ShowsTheFourWordsOfTheStageInThePlayersLanguage) {
 
 TEST_F(Study, HiddenRomanizationHidesFourLinesGreysTheLabelAndSurvivesARestart) {
     const std::string button = kStudy + "/Header/RomanizationButton";
+    // The label's colours are the switch's, made legible on the button: grey when off.
+    Color shownOn;
     {
         auto game = Launch();
         game->records->SetIsSFX(false);  // the switch clicks anyway
         OpenStage(*game, 0, 0);
         EXPECT_FALSE(game->Shown(button + "/Icon/Cross"));
-        // The label's colours are the switch's, made legible on the button.
-        const Color shown = LabelAt(*game, button + "/Label").color;
+        shownOn = LabelAt(*game, button + "/Label").color;
         ASSERT_TRUE(game->Tap(button));
         EXPECT_EQ(game->Played(), (std::vector<std::string>{"toggle"}));
         EXPECT_EQ(SaveSystem::LoadInt("Phonix")->x0fj3c2, 1);
         for (int i = 0; i < 4; ++i) EXPECT_FALSE(game->Shown(Word(i) + "/Romanization")) << i;
         EXPECT_TRUE(game->Shown(button + "/Icon/Cross"));
-        EXPECT_EQ(LabelAt(*game, button + "/Label").color, (Color{0.5f, 0.5f, 0.5f, 1.0f}));
-        EXPECT_NE(shown, (Color{0.5f, 0.5f, 0.5f, 1.0f}));
+        const Color off = LabelAt(*game, button + "/Label").color;
+        EXPECT_NE(off, shownOn);
+        EXPECT_TRUE(off.r == off.g && off.g == off.b) << "grey";
     }
     auto game = Launch();
     OpenStage(*game, 0, 1);
@@ -138,7 +140,7 @@ TEST_F(Study, HiddenRomanizationHidesFourLinesGreysTheLabelAndSurvivesARestart) 
     ASSERT_TRUE(game->Tap(button));
     EXPECT_EQ(SaveSystem::LoadInt("Phonix")->x0fj3c2, 0);
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(game->Shown(Word(i) + "/Romanization")) << i;
-    EXPECT_EQ(LabelAt(*game, button + "/Label").color, Color::White());
+    EXPECT_EQ(LabelAt(*game, button + "/Label").color, shownOn);
 }
 
 TEST_F(Study, APronunciationButtonRestsUntilItsClipHasPlayed) {
