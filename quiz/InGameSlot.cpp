@@ -25,8 +25,8 @@ bool IsLatinLetter(char32_t c) {
 std::string TwoLineLabel(const std::string& first, const std::string& second) {
     const std::u32string a = utf8::Decode(first);
     const std::u32string b = utf8::Decode(second);
-    const bool insideWord = !a.empty() && !b.empty() && IsLatinLetter(a.back()) &&
-                            IsLatinLetter(b.front());
+    const bool insideWord =
+        !a.empty() && !b.empty() && IsLatinLetter(a.back()) && IsLatinLetter(b.front());
     return first + (insideWord ? "-\n" : "\n") + second;
 }
 

@@ -38,6 +38,8 @@ bool FitsAt(TextRenderer& renderer, std::string_view utf8, TextStyle style, cons
     const int lines = static_cast<int>(layout.lines.size());
     if (static_cast<float>(widest) > box.width + 0.5f) return false;
     if (box.wrap && box.maxLines > 0 && lines > box.maxLines) return false;
+    // A word cut inside reads as two: a smaller size that keeps every word whole fits better.
+    if (layout.cutInsideWord) return false;
     if (box.height > 0.0f && static_cast<float>(layout.height) > box.height * kHeightSlack) {
         return false;
     }

@@ -29,9 +29,9 @@ struct FitResult {
     float letterShift = 0.0f;
 };
 
-// Whether the text fits the box at `px` (whole pixels): no line wider than the box, no more
-// lines than allowed, the block no taller than the box (a little slack for the fonts' tall
-// ascents: the box is a layout cell, not a clip).
+// Whether the text fits the box at `px` (whole pixels): no line wider than the box, no word cut
+// inside to wrap it, no more lines than allowed, the block no taller than the box (a little
+// slack for the fonts' tall ascents: the box is a layout cell, not a clip).
 bool FitsAt(TextRenderer& renderer, std::string_view utf8, TextStyle style, const FitBox& box,
             float px);
 

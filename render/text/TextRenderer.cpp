@@ -192,7 +192,7 @@ int TextRenderer::RangeWidth(const AnalysedLine& line, std::size_t begin, std::s
 }
 
 std::vector<std::pair<std::size_t, std::size_t>> TextRenderer::WrapParagraph(
-    const AnalysedLine& line, float wrapWidth, int px, bool bold) {
+    const AnalysedLine& line, float wrapWidth, int px, bool bold, bool* cutWord) {
     const std::u32string& text = line.text;
     const std::size_t n = text.size();
     const std::vector<bool> breaks = FindBreakOpportunities(text, line.classes);
@@ -252,6 +252,7 @@ std::vector<std::pair<std::size_t, std::size_t>> TextRenderer::WrapParagraph(
             }
             lines.emplace_back(pieceStart, best);
             pieceStart = best;
+            *cutWord = true;
         }
     }
     if (hasContent || lines.empty()) lines.emplace_back(lineStart, hasContent ? lineEnd : 0);
@@ -301,7 +302,7 @@ TextRenderer::Layout TextRenderer::LayOutAsIs(std::string_view utf8, const TextS
         ApplyFontCoverage(analysed, faceHasGlyph);
         std::vector<std::pair<std::size_t, std::size_t>> ranges;
         if (wrap) {
-            ranges = WrapParagraph(analysed, wrapWidth, px, bold);
+            ranges = WrapParagraph(analysed, wrapWidth, px, bold, &layout.cutInsideWord);
         } else {
             ranges.emplace_back(0, analysed.text.size());
         }

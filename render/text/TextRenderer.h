@@ -90,6 +90,8 @@ class TextRenderer {
         int width = 0;
         int height = 0;
         bool ok = false;
+        // A word wider than the wrap width was cut between two of its clusters.
+        bool cutInsideWord = false;
     };
     // Text longer than a few thousand characters, or whose block would be larger than 16384 px
     // a side or 64 MB, is cut and ends in an ellipsis.
@@ -121,9 +123,10 @@ class TextRenderer {
     TTF_Font* FontFor(Face face, int px, bool bold);
     bool RunMetrics(const TextRun& run, int px, bool bold, int* width, int* ascent, int* descent);
     int RangeWidth(const AnalysedLine& line, std::size_t begin, std::size_t end, int px, bool bold);
+    // `cutWord` becomes true when a word wider than the line had to be cut inside.
     std::vector<std::pair<std::size_t, std::size_t>> WrapParagraph(const AnalysedLine& line,
                                                                    float wrapWidth, int px,
-                                                                   bool bold);
+                                                                   bool bold, bool* cutWord);
     SurfacePtr DrawRun(const TextRun& run, int px, const TextStyle& style);
 
     Fonts& fonts_;
