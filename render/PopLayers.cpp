@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "render/OpaqueBox.h"
+#include "render/PixelStretch.h"
 #include "render/SpriteCache.h"
 
 namespace ww::render {
@@ -206,7 +207,10 @@ bool PopLayers::MakeStep(Layer& layer, int width, int height) {
     if (drawn && width == layer.box.w && height == layer.box.h) {
         drawn = SDL_BlitSurface(layer.rest.get(), nullptr, view.get(), nullptr) == 0;
     } else if (drawn) {
-        drawn = SDL_SoftStretchLinear(layer.rest.get(), nullptr, view.get(), nullptr) == 0;
+        const SDL_Surface& rest = *layer.rest;
+        StretchPixels(static_cast<std::uint32_t*>(pixels), pitch / 4, width, height,
+                      static_cast<const std::uint32_t*>(rest.pixels), rest.pitch / 4, rest.w,
+                      rest.h);
     }
     SDL_UnlockTexture(layer.step.get());
     if (!drawn) return false;
