@@ -185,43 +185,56 @@ void FrameComposer::SetDirectTarget(SDL_Surface* target) {
     direct_ = usable ? target : nullptr;
 }
 
+void FrameComposer::IndexLast() {
+    // Open addressing, at most half full; each slot heads the chain of last frame's ops with
+    // its hash, in drawing order.
+    std::size_t size = 16;
+    while (size < last_.size() * 2) size *= 2;
+    slots_.assign(size, HashSlot{});
+    chain_.resize(last_.size());
+    const std::size_t mask = size - 1;
+    for (std::size_t i = last_.size(); i-- > 0;) {
+        const std::uint64_t hash = last_[i].hash;
+        std::size_t at = static_cast<std::size_t>(hash) & mask;
+        while (slots_[at].first != kNone && slots_[at].hash != hash) at = (at + 1) & mask;
+        HashSlot& slot = slots_[at];
+        slot.hash = hash;
+        chain_[i] = slot.first;
+        slot.first = i;
+    }
+    indexed_ = true;
+}
+
+std::size_t FrameComposer::FindInLast(const DrawOp& op, std::size_t after) {
+    if (!indexed_) IndexLast();
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t at = static_cast<std::size_t>(op.hash) & mask;
+    while (slots_[at].first != kNone && slots_[at].hash != op.hash) at = (at + 1) & mask;
+    HashSlot& slot = slots_[at];
+    // Ops before `after` can no longer match, and `after` only grows: the chain's head moves
+    // past them for good.
+    while (slot.first != kNone && slot.first < after) slot.first = chain_[slot.first];
+    for (std::size_t i = slot.first; i != kNone; i = chain_[i]) {
+        if (SameOp(last_[i], op)) return i;
+    }
+    return kNone;
+}
+
 void FrameComposer::FindDamage(const std::vector<DrawOp>& ops) {
     // An op is unchanged when the same op was drawn last frame, matched in the same order as
     // every other unchanged op: then every pixel outside the changed ops' boxes sees the same
     // copies in the same order as before. Each op takes the earliest old one it can.
-    byHash_.clear();
-    byHash_.reserve(last_.size());
-    for (std::size_t i = 0; i < last_.size(); ++i) byHash_.push_back({last_[i].hash, i});
-    std::sort(byHash_.begin(), byHash_.end(), [](const HashSlot& a, const HashSlot& b) {
-        return a.hash != b.hash ? a.hash < b.hash : a.index < b.index;
-    });
-    // Within a run of one hash, the slots before a run's cursor can no longer match.
-    cursor_.assign(byHash_.size(), 0);
+    indexed_ = false;  // only made when an op is not last frame's next one
     matched_.assign(last_.size(), 0);
     std::size_t after = 0;  // old ops before this one can no longer match
     for (const DrawOp& op : ops) {
-        std::size_t found = last_.size();
+        std::size_t found = kNone;
         if (after < last_.size() && SameOp(last_[after], op)) {
             found = after;  // the usual case: the same op as last frame's next one
         } else {
-            const auto run = std::lower_bound(
-                byHash_.begin(), byHash_.end(), op.hash,
-                [](const HashSlot& slot, std::uint64_t hash) { return slot.hash < hash; });
-            const std::size_t first = static_cast<std::size_t>(run - byHash_.begin());
-            std::size_t k = first < byHash_.size() ? std::max(first, cursor_[first]) : first;
-            for (; k < byHash_.size() && byHash_[k].hash == op.hash; ++k) {
-                const std::size_t i = byHash_[k].index;
-                if (i < after) {
-                    cursor_[first] = k + 1;
-                    continue;
-                }
-                if (SameOp(last_[i], op)) {
-                    found = i;
-                    break;
-                }
-            }
+            found = FindInLast(op, after);
         }
-        if (found < last_.size()) {
+        if (found != kNone) {
             matched_[found] = 1;
             after = found + 1;
         } else if (!Empty(op.bounds)) {
@@ -287,12 +300,26 @@ const std::vector<SDL_Rect>& FrameComposer::Compose(SDL_Renderer* renderer,
     sdlPending_ = true;  // whatever was asked of SDL before this frame
     height_ = heightPx;
 
+    // The ops' boxes (which lie inside their clips) side by side, as edges: each rectangle
+    // looks at all of them.
+    reach_.clear();
+    if (!damage_.empty()) {
+        reach_.reserve(ops.size());
+        for (const DrawOp& op : ops) {
+            reach_.push_back(
+                {op.bounds.x, op.bounds.y, op.bounds.x + op.bounds.w, op.bounds.y + op.bounds.h});
+        }
+    }
     for (const SDL_Rect& area : damage_) {
         // What each op touches here; from the top down, an op whose part lies inside a later
         // op's opaque box cannot show (a card's interior, a part under an opaque silhouette).
         drawn_.clear();
-        for (std::size_t i = 0; i < ops.size(); ++i) {
-            if (Overlap(ops[i].bounds, area) && Overlap(ops[i].clip, area)) drawn_.push_back(i);
+        const int right = area.x + area.w, bottom = area.y + area.h;
+        for (std::size_t i = 0; i < reach_.size(); ++i) {
+            const Edges& e = reach_[i];
+            if ((e.left < right) & (area.x < e.right) & (e.top < bottom) & (area.y < e.bottom)) {
+                drawn_.push_back(i);
+            }
         }
         covers_.clear();
         above_.assign(drawn_.size(), 0);

@@ -48,17 +48,27 @@ class FrameComposer {
     // Black where no op covers the area.
     void Clear(SDL_Renderer* renderer, const SDL_Rect& area);
 
+    static constexpr std::size_t kNone = ~std::size_t{0};
     struct HashSlot {
-        std::uint64_t hash;
-        std::size_t index;  // into last_
+        std::uint64_t hash = 0;
+        std::size_t first = kNone;  // into last_; kNone: an empty slot
     };
+    // Last frame's ops by hash, for an op that is not simply last frame's next one.
+    void IndexLast();
+    // The earliest of last frame's ops from `after` on that is the same as `op`, or kNone.
+    std::size_t FindInLast(const DrawOp& op, std::size_t after);
 
     std::vector<DrawOp> last_;
     std::vector<SDL_Rect> damage_;
     std::size_t lastGrown_ = 0;  // the damage rectangle last added or grown
     std::vector<unsigned char> matched_;
-    std::vector<HashSlot> byHash_;  // last_'s ops by hash, then by order
-    std::vector<std::size_t> cursor_;
+    std::vector<HashSlot> slots_;
+    std::vector<std::size_t> chain_;  // per op of last_: the next with its hash, or kNone
+    bool indexed_ = false;
+    struct Edges {
+        int left, top, right, bottom;
+    };
+    std::vector<Edges> reach_;        // per op: its box's edges
     std::vector<std::size_t> drawn_;  // the ops a rectangle draws
     std::vector<SDL_Rect> covers_;
     std::vector<std::size_t> above_;  // per drawn op: how many of covers_ lie above it

@@ -13,8 +13,8 @@
 #include "render/IdleEntries.h"
 #include "render/OpaqueBox.h"
 #include "render/PngSurface.h"
-#include "render/Shapes.h"
 #include "render/ReadableTextures.h"
+#include "render/Shapes.h"
 #include "render/text/TextRenderer.h"
 
 namespace ww::render {
@@ -101,22 +101,23 @@ void SpriteCache::DropSized() {
 }
 
 SpriteCache::List::iterator SpriteCache::Erase(List::iterator it) {
-    const auto slot = index_.find(it->hash);
-    if (slot != index_.end() && slot->second == it) index_.erase(slot);
+    if (List::iterator* slot = index_.Find(it->hash); slot != nullptr && *slot == it) {
+        index_.Erase(it->hash);
+    }
     bytes_ -= it->bytes;
     return entries_.erase(it);
 }
 
 void SpriteCache::Clear() {
-    index_.clear();
+    index_.Clear();
     entries_.clear();
     bytes_ = 0;
 }
 
 const SpriteCache::Entry* SpriteCache::Find(const Key& key, std::uint64_t hash) {
-    const auto found = index_.find(hash);
-    if (found == index_.end()) return nullptr;
-    Entry& entry = *found->second;
+    List::iterator* found = index_.Find(hash);
+    if (found == nullptr) return nullptr;
+    Entry& entry = **found;
     if (!(entry.key == key)) {
         return nullptr;  // a hash collision: the newcomer takes the slot when it is stored
     }
@@ -152,7 +153,7 @@ const SpriteCache::Entry& SpriteCache::Store(Key key, std::uint64_t hash, SDL_Su
     bytes_ += entry.bytes;
     entries_.push_front(std::move(entry));
     const List::iterator stored = entries_.begin();
-    index_[hash] = stored;
+    index_.Set(hash, stored);
     Evict();  // which may bring others to the front
     return *stored;
 }

@@ -11,9 +11,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <list>
-#include <unordered_map>
 
 #include "platform/Sprite.h"
+#include "render/HashIndex.h"
 #include "render/SdlHandles.h"
 
 namespace ww::text {
@@ -131,7 +131,7 @@ class SpriteCache {
     // used since it was placed back to the front (nearly least recently used, without moving
     // entries on every lookup).
     List entries_;
-    std::unordered_map<std::uint64_t, List::iterator> index_;
+    HashIndex<List::iterator> index_;
 };
 
 }  // namespace ww::render

@@ -52,14 +52,15 @@ void TextTextures::BeginFrame() {
 }
 
 TextTextures::List::iterator TextTextures::Erase(List::iterator it) {
-    const auto slot = index_.find(it->hash);
-    if (slot != index_.end() && slot->second == it) index_.erase(slot);
+    if (List::iterator* slot = index_.Find(it->hash); slot != nullptr && *slot == it) {
+        index_.Erase(it->hash);
+    }
     bytes_ -= it->bytes;
     return entries_.erase(it);
 }
 
 void TextTextures::Clear() {
-    index_.clear();
+    index_.Clear();
     entries_.clear();
     bytes_ = 0;
 }
@@ -68,10 +69,10 @@ TextTextures::Texture TextTextures::Get(std::string_view utf8, const text::TextS
     text::TextStyle style = asked;
     style.wrapWidthPx = std::max(0.0f, std::round(style.wrapWidthPx));
     const std::uint64_t hash = HashText(utf8, style);
-    if (const auto found = index_.find(hash); found != index_.end()) {
-        const Entry& entry = *found->second;
+    if (List::iterator* found = index_.Find(hash); found != nullptr) {
+        const Entry& entry = **found;
         if (entry.text == utf8 && SameStyle(entry.style, style)) {
-            entries_.splice(entries_.begin(), entries_, found->second);
+            entries_.splice(entries_.begin(), entries_, *found);
             entries_.front().frame = frame_;
             return entry.drawn;
         }
@@ -101,7 +102,7 @@ TextTextures::Texture TextTextures::Get(std::string_view utf8, const text::TextS
     }
     bytes_ += entry.bytes;
     entries_.push_front(std::move(entry));
-    index_[hash] = entries_.begin();
+    index_.Set(hash, entries_.begin());
     while (entries_.size() > 1 && (entries_.size() > capacity_ || bytes_ > byteBudget_)) {
         const auto last = std::prev(entries_.end());
         if (last->frame == frame_) break;  // in use by the frame being made

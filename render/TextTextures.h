@@ -10,8 +10,8 @@
 #include <list>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
+#include "render/HashIndex.h"
 #include "render/SdlHandles.h"
 #include "render/text/TextRenderer.h"
 
@@ -66,7 +66,7 @@ class TextTextures {
     std::uint64_t frame_ = 1;
     std::uint64_t nextSerial_ = 1;
     List entries_;  // most recently used first
-    std::unordered_map<std::uint64_t, List::iterator> index_;
+    HashIndex<List::iterator> index_;
 };
 
 }  // namespace ww::render
