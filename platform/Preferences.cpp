@@ -1,6 +1,7 @@
 #include "platform/Preferences.h"
 
 #include <charconv>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -8,6 +9,7 @@
 
 #include "platform/Log.h"
 #include "platform/Storage.h"
+#include "platform/Utf8.h"
 
 namespace ww::preferences {
 namespace {
@@ -18,6 +20,13 @@ struct Store {
     std::map<std::string, int> values;
     std::vector<std::string> otherLines;
     bool writable = true;
+    // Lines of a key whose value is no int, by key: a key the game asks for then takes its
+    // default, and the log says so once.
+    std::map<std::string, std::string> unreadable;
+    // The file as it was read, kept while something in it could not be read, so that a copy
+    // of it can be kept before anything saves over it.
+    std::string asRead;
+    bool copyKept = false;
 };
 
 std::optional<Store>& Cache() {
@@ -31,6 +40,43 @@ std::filesystem::path FilePath() {
 
 constexpr size_t kMaxFileBytes = 1 << 20;
 
+// A line as the log may show it: printable, and short.
+std::string Shown(const std::string& line) {
+    std::string shown;
+    for (const char c : line.substr(0, 60)) {
+        shown += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
+    }
+    if (line.size() > 60) shown += "...";
+    return utf8::IsValid(shown) ? shown : "(not text)";
+}
+
+bool IsText(const std::string& line) {
+    for (const char c : line) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && c != '\t' && c != '\r') || byte == 0x7F) return false;
+    }
+    return utf8::IsValid(line);
+}
+
+// Keeps the file as it was beside it, once, before a save can lose what could not be read
+// (as damaged saves are kept); the words for the log.
+std::string KeepCopy(Store& store) {
+    std::filesystem::path copy = FilePath();
+    copy += ".damaged";
+    std::error_code ec;
+    std::string error;
+    if (!store.copyKept) {
+        store.copyKept =
+            std::filesystem::exists(copy, ec) ||
+            storage::WriteFileAtomic(
+                copy,
+                {reinterpret_cast<const std::uint8_t*>(store.asRead.data()), store.asRead.size()},
+                &error);
+    }
+    return store.copyKept ? "the file as it was is kept as " + copy.string()
+                          : "the file as it was could not be kept (" + error + ")";
+}
+
 Store& Values() {
     auto& cache = Cache();
     if (cache) return *cache;
@@ -42,12 +88,14 @@ Store& Values() {
         if (!why.empty()) {
             cache->writable = false;
             log::Warn("preferences in " + FilePath().string() +
-                      " are not read and changes are not saved; move that file away to save them");
+                      " are not read; the defaults are used and changes are not saved; move "
+                      "that file away to save them");
         }
         return *cache;
     }
     std::istringstream lines(*text);
     std::string line;
+    bool damaged = false;
     while (std::getline(lines, line)) {
         const size_t eq = line.rfind('=');
         int value = 0;
@@ -59,8 +107,17 @@ Store& Values() {
                 cache->values[line.substr(0, eq)] = value;
                 continue;
             }
+            cache->unreadable[line.substr(0, eq)] = line;
         }
+        if (!IsText(line)) damaged = true;
         if (!line.empty()) cache->otherLines.push_back(line);
+    }
+    if (damaged || !cache->unreadable.empty()) cache->asRead = *text;
+    if (damaged) {
+        log::Warn("preferences in " + FilePath().string() +
+                  " hold bytes that are not text (the file is damaged); every preference that "
+                  "cannot be read takes its default, and " +
+                  KeepCopy(*cache));
     }
     return *cache;
 }
@@ -87,9 +144,17 @@ void Write() {
 }  // namespace
 
 int GetInt(const std::string& key, int defaultValue) {
-    const auto& values = Values().values;
-    const auto it = values.find(key);
-    return it == values.end() ? defaultValue : it->second;
+    Store& store = Values();
+    const auto it = store.values.find(key);
+    if (it != store.values.end()) return it->second;
+    const auto bad = store.unreadable.find(key);
+    if (bad != store.unreadable.end()) {
+        log::Warn("the preference " + Shown(key) + " in " + FilePath().string() +
+                  " cannot be read (\"" + Shown(bad->second) + "\"); it takes its default, " +
+                  std::to_string(defaultValue) + ", and " + KeepCopy(store));
+        store.unreadable.erase(bad);  // said once
+    }
+    return defaultValue;
 }
 
 void SetInt(const std::string& key, int value) {

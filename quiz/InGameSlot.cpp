@@ -11,6 +11,25 @@
 
 namespace ww {
 
+namespace {
+
+// A letter of the Latin alphabets (ASCII and the Latin supplements and extensions, without
+// the multiplication and division signs).
+bool IsLatinLetter(char32_t c) {
+    if ((c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z')) return true;
+    return c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7;
+}
+
+}  // namespace
+
+std::string TwoLineLabel(const std::string& first, const std::string& second) {
+    const std::u32string a = utf8::Decode(first);
+    const std::u32string b = utf8::Decode(second);
+    const bool insideWord =
+        !a.empty() && !b.empty() && IsLatinLetter(a.back()) && IsLatinLetter(b.front());
+    return first + (insideWord ? "-\n" : "\n") + second;
+}
+
 void InGameSlot::SetInitSlotWord(const std::string& userWord, const std::string& anserWord,
                                  InGameController* igc) {
     gcInstance = GameController::instance;
@@ -82,7 +101,7 @@ void InGameSlot::LineBreakChecker(const std::string& newString) {
         }
     }
     if (!choiceText) return;
-    choiceText->text = lineBreak ? firstStr + "\n" + secondStr : firstStr;
+    choiceText->text = lineBreak ? TwoLineLabel(firstStr, secondStr) : firstStr;
     choiceText->language = gcInstance->lang;
 }
 

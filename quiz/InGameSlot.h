@@ -30,4 +30,9 @@ class InGameSlot : public QuizSlot {
     void LineBreakChecker(const std::string& newString);
 };
 
+// An answer's label from the two parts of its translation: one line each. A break inside a word
+// of a script that hyphenates (between two Latin letters, as the catalogue marks German
+// compounds: "die Wasser|melone") ends the first line in a hyphen.
+std::string TwoLineLabel(const std::string& first, const std::string& second);
+
 }  // namespace ww

@@ -259,17 +259,17 @@ void CanvasPainter::DrawTextBox(std::string_view text, const TextBox& box, const
     // The block is drawn at whole pixel sizes and copied at its own size; pushed scales
     // (a button's pop) only stretch it, so an animation does not redraw the text each frame.
     float exactPx = box.size * scaleY_;
-    if (box.smallest > 0.0f) {
-        // The label's size comes from its box, measured before any pushed scale.
-        text::FitBox fit;
-        fit.width = rect.w * scaleX_;
-        fit.height = rect.h * scaleY_;
-        fit.largestPx = exactPx;
-        fit.smallestPx = box.smallest * scaleY_;
-        fit.wrap = box.wrap;
-        fit.maxLines = box.maxLines;
-        exactPx = fits_.Get(text, style, fit).px;
-    }
+    // The label's size comes from its box, measured before any pushed scale (a text without a
+    // smallest size keeps its own); the fit also says where its letters stand.
+    text::FitBox fit;
+    fit.width = rect.w * scaleX_;
+    fit.height = rect.h * scaleY_;
+    fit.largestPx = exactPx;
+    fit.smallestPx = box.smallest > 0.0f ? box.smallest * scaleY_ : exactPx;
+    fit.wrap = box.wrap;
+    fit.maxLines = box.maxLines;
+    const text::FitResult fitted = fits_.Get(text, style, fit);
+    if (box.smallest > 0.0f) exactPx = fitted.px;
     const float drawnPx = std::max(1.0f, std::round(exactPx));
     const float toDrawn = drawnPx / exactPx;
     style.sizePx = drawnPx;
@@ -287,7 +287,9 @@ void CanvasPainter::DrawTextBox(std::string_view text, const TextBox& box, const
     const float x = align == TextAlign::Left    ? area.x
                     : align == TextAlign::Right ? area.x + area.w - w
                                                 : area.x + (area.w - w) / 2.0f;
-    const SDL_FRect target{x, area.y + (area.h - h) / 2.0f, w, h};
+    // Centred by its letters, not its line boxes, which sit differently in every script.
+    const float letterOffset = fitted.letterShift * drawnPx * stretch;
+    const SDL_FRect target{x, area.y + (area.h - h) / 2.0f + letterOffset, w, h};
     if (!MayShow(target, 0.0f)) return;
     if (steady) {
         CopyExact(block.texture, block.serial, static_cast<int>(std::lround(target.x)),

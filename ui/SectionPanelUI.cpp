@@ -7,7 +7,6 @@
 #include "data/DataController.h"
 #include "platform/Node.h"
 #include "platform/Widgets.h"
-#include "ui/ReadingDirection.h"
 #include "ui/SectionSlot.h"
 #include "ui/StageTiles.h"
 
@@ -86,13 +85,10 @@ void SectionPanelUI::ArrangeEntries(size_t shown) {
         if (slot.lockIcon) PlaceBox(*slot.lockIcon, t.lock);
         if (slot.stageNumberText && slot.stageNumberText->node().Parent()) {
             PlaceBox(*slot.stageNumberText->node().Parent(), t.number);
-            // The number fills its circle with its digits' ink in the middle: a line's box
-            // keeps room below for descenders, more of it in the Persian face, whose digits
-            // also stand shorter, so its box sits lower.
+            // The number fills its circle; its digits stand in the middle of their box.
             const float side = t.number.w;
-            const bool persian = gcInstance && WritesPersianDigits(gcInstance->lang);
-            PlaceBox(slot.stageNumberText->node(), {side * 0.01f, side * (persian ? 0.094f : 0.078f),
-                                                    side * 0.98f, side * 0.83f});
+            PlaceBox(slot.stageNumberText->node(),
+                     {side * 0.01f, side * 0.085f, side * 0.98f, side * 0.83f});
             slot.stageNumberText->fontSize = 0.53f * side;
         }
     }

@@ -334,6 +334,10 @@ void UIManager::HandleKey(const std::string& key) {
         if (top) top->Back();
         return;
     }
+    // Enter or Space pressed twice in quick succession would press a control of the next
+    // screen: while screens change, the focus presses nothing (as no screen takes taps).
+    const bool presses = key == "Return" || key == "Keypad Enter" || key == "Space";
+    if (presses && !TakesTaps()) return;
     if (keyFocus && keyFocus->HandleKey(key)) return;
     if ((key == "Return" || key == "Keypad Enter") && Shown(startPanel) && intoLobbyButton) {
         intoLobbyButton->Press();

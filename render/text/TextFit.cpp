@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "render/text/LetterCentre.h"
+
 namespace ww::text {
 
 namespace {
@@ -36,14 +38,18 @@ bool FitsAt(TextRenderer& renderer, std::string_view utf8, TextStyle style, cons
     const int lines = static_cast<int>(layout.lines.size());
     if (static_cast<float>(widest) > box.width + 0.5f) return false;
     if (box.wrap && box.maxLines > 0 && lines > box.maxLines) return false;
+    // A word cut inside reads as two: a smaller size that keeps every word whole fits better.
+    if (layout.cutInsideWord) return false;
     if (box.height > 0.0f && static_cast<float>(layout.height) > box.height * kHeightSlack) {
         return false;
     }
     return true;
 }
 
-FitResult FitText(TextRenderer& renderer, std::string_view utf8, const TextStyle& style,
-                  const FitBox& box) {
+namespace {
+
+FitResult SearchSize(TextRenderer& renderer, std::string_view utf8, const TextStyle& style,
+                     const FitBox& box) {
     const int largest = WholePx(box.largestPx);
     const int smallest = std::min(largest, WholePx(box.smallestPx));
     if (FitsAt(renderer, utf8, style, box, static_cast<float>(largest))) {
@@ -64,6 +70,21 @@ FitResult FitText(TextRenderer& renderer, std::string_view utf8, const TextStyle
         }
     }
     return {static_cast<float>(fits), true};
+}
+
+}  // namespace
+
+FitResult FitText(TextRenderer& renderer, std::string_view utf8, const TextStyle& style,
+                  const FitBox& box) {
+    FitResult result = SearchSize(renderer, utf8, style, box);
+    // Where the letters stand at the size the block is drawn at.
+    TextStyle drawn = style;
+    drawn.sizePx = std::max(1.0f, std::round(result.px));
+    drawn.wrapWidthPx = box.wrap ? std::max(1.0f, box.width * drawn.sizePx / result.px) : 0.0f;
+    const TextRenderer::Layout layout = renderer.LayOut(utf8, drawn);
+    result.letterShift =
+        LetterCentreShift(renderer, layout, static_cast<int>(drawn.sizePx), style.bold);
+    return result;
 }
 
 FitResult FitCache::Get(std::string_view utf8, const TextStyle& style, const FitBox& box) {

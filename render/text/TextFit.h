@@ -24,11 +24,14 @@ struct FitBox {
 struct FitResult {
     float px = 0.0f;    // the size to draw at
     bool fits = false;  // false: even the smallest size overflows (drawn at the smallest)
+    // How far to move the block down, in units of its size, for its letters to stand in its
+    // middle (see LetterCentreShift).
+    float letterShift = 0.0f;
 };
 
-// Whether the text fits the box at `px` (whole pixels): no line wider than the box, no more
-// lines than allowed, the block no taller than the box (a little slack for the fonts' tall
-// ascents: the box is a layout cell, not a clip).
+// Whether the text fits the box at `px` (whole pixels): no line wider than the box, no word cut
+// inside to wrap it, no more lines than allowed, the block no taller than the box (a little
+// slack for the fonts' tall ascents: the box is a layout cell, not a clip).
 bool FitsAt(TextRenderer& renderer, std::string_view utf8, TextStyle style, const FitBox& box,
             float px);
 

@@ -192,7 +192,7 @@ int TextRenderer::RangeWidth(const AnalysedLine& line, std::size_t begin, std::s
 }
 
 std::vector<std::pair<std::size_t, std::size_t>> TextRenderer::WrapParagraph(
-    const AnalysedLine& line, float wrapWidth, int px, bool bold) {
+    const AnalysedLine& line, float wrapWidth, int px, bool bold, bool* cutWord) {
     const std::u32string& text = line.text;
     const std::size_t n = text.size();
     const std::vector<bool> breaks = FindBreakOpportunities(text, line.classes);
@@ -252,6 +252,7 @@ std::vector<std::pair<std::size_t, std::size_t>> TextRenderer::WrapParagraph(
             }
             lines.emplace_back(pieceStart, best);
             pieceStart = best;
+            *cutWord = true;
         }
     }
     if (hasContent || lines.empty()) lines.emplace_back(lineStart, hasContent ? lineEnd : 0);
@@ -301,7 +302,7 @@ TextRenderer::Layout TextRenderer::LayOutAsIs(std::string_view utf8, const TextS
         ApplyFontCoverage(analysed, faceHasGlyph);
         std::vector<std::pair<std::size_t, std::size_t>> ranges;
         if (wrap) {
-            ranges = WrapParagraph(analysed, wrapWidth, px, bold);
+            ranges = WrapParagraph(analysed, wrapWidth, px, bold, &layout.cutInsideWord);
         } else {
             ranges.emplace_back(0, analysed.text.size());
         }
@@ -361,6 +362,49 @@ TextRenderer::Layout TextRenderer::LayOutAsIs(std::string_view utf8, const TextS
     layout.height = bottom - top;
     layout.ok = true;
     return layout;
+}
+
+bool TextRenderer::LetterBandOf(Face face, bool bold, LetterBand* band) {
+    const auto index = static_cast<std::size_t>(face);
+    if (index >= static_cast<std::size_t>(kFaceCount)) return false;
+    KnownBand& known = bands_[index][bold ? 1 : 0];
+    if (!known.measured) {
+        known.measured = true;
+        // One plain letter of the script each face is chosen for.
+        char32_t letter = U'H';
+        switch (face) {
+            case Face::Latin:
+                letter = U'H';
+                break;
+            case Face::Korean:
+                letter = U'\uD55C';
+                break;  // 한
+            case Face::Japanese:
+            case Face::TraditionalChinese:
+                letter = U'\u65E5';
+                break;  // 日
+            case Face::Devanagari:
+                letter = U'\u0915';
+                break;  // क
+            case Face::Arabic:
+                letter = U'\u0627';
+                break;  // ا
+            case Face::Emoji:
+                return false;
+        }
+        constexpr int kMeasurePx = 100;
+        TTF_Font* font = fonts_.Get(face, kMeasurePx, bold);
+        int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+        if (font != nullptr && TTF_GlyphIsProvided32(font, letter) != 0 &&
+            TTF_GlyphMetrics32(font, letter, &minX, &maxX, &minY, &maxY, &advance) == 0 &&
+            maxY > minY) {
+            known.found = true;
+            known.band = {static_cast<float>(maxY) / kMeasurePx,
+                          static_cast<float>(minY) / kMeasurePx};
+        }
+    }
+    if (known.found) *band = known.band;
+    return known.found;
 }
 
 TextBlockSize TextRenderer::Measure(std::string_view utf8, const TextStyle& style) {

@@ -90,10 +90,21 @@ class TextRenderer {
         int width = 0;
         int height = 0;
         bool ok = false;
+        // A word wider than the wrap width was cut between two of its clusters.
+        bool cutInsideWord = false;
     };
     // Text longer than a few thousand characters, or whose block would be larger than 16384 px
     // a side or 64 MB, is cut and ends in an ellipsis.
     Layout LayOut(std::string_view utf8, const TextStyle& style);
+
+    // Where a face's plain letters stand on their line, in units of the size, upwards from the
+    // baseline: the ink of a capital H, of the Devanagari headline and stem (क), of an alef, of
+    // an ideograph or a Hangul syllable. Emoji have none (false).
+    struct LetterBand {
+        float top = 0.0f;
+        float bottom = 0.0f;
+    };
+    bool LetterBandOf(Face face, bool bold, LetterBand* band);
 
   private:
     struct Entry {
@@ -112,9 +123,10 @@ class TextRenderer {
     TTF_Font* FontFor(Face face, int px, bool bold);
     bool RunMetrics(const TextRun& run, int px, bool bold, int* width, int* ascent, int* descent);
     int RangeWidth(const AnalysedLine& line, std::size_t begin, std::size_t end, int px, bool bold);
+    // `cutWord` becomes true when a word wider than the line had to be cut inside.
     std::vector<std::pair<std::size_t, std::size_t>> WrapParagraph(const AnalysedLine& line,
                                                                    float wrapWidth, int px,
-                                                                   bool bold);
+                                                                   bool bold, bool* cutWord);
     SurfacePtr DrawRun(const TextRun& run, int px, const TextStyle& style);
 
     Fonts& fonts_;
@@ -125,6 +137,13 @@ class TextRenderer {
     std::unordered_map<std::string, std::list<Entry>::iterator> index_;
     std::string lastError_;
     bool failed_ = false;
+    // Measured once per face and weight; `measured` false until then.
+    struct KnownBand {
+        bool measured = false;
+        bool found = false;
+        LetterBand band;
+    };
+    KnownBand bands_[kFaceCount][2];
 };
 
 }  // namespace ww::text

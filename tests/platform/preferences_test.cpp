@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/Preferences.h"
 #include "platform/Storage.h"
@@ -24,6 +27,47 @@ TEST(Preferences, ARewriteKeepsTheLinesItDoesNotKnow) {
     EXPECT_EQ(text.find("99999999999"), std::string::npos) << "the replaced value goes";
     preferences::Reload();
     EXPECT_EQ(preferences::GetInt("IsSFX", 1), 0);
+}
+
+TEST(Preferences, WhatCannotBeReadIsSaidOnceTakesItsDefaultAndIsKeptAsItWas) {
+    struct Case {
+        const char* name;
+        std::string file;
+        const char* said;  // empty: nothing is said and no copy is made
+    };
+    const std::vector<Case> cases = {
+        {"a value that is no number", "IsBGM=banana\nIsSFX=0\n", "\"IsBGM=banana\""},
+        {"bytes that are no text", std::string("\0\x01\xff\xfe IsBGM\n", 11) + "IsSFX=0\n",
+         "not text"},
+        {"lines of another version", "Theme=dark\n# a note\nIsSFX=0\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolders folders;
+        const auto file = folders.config / "preferences";
+        const auto copy = folders.config / "preferences.damaged";
+        std::ofstream(file, std::ios::binary) << c.file;
+        EXPECT_EQ(preferences::GetInt("IsBGM", 1), 1);
+        EXPECT_EQ(preferences::GetInt("IsBGM", 1), 1);
+        EXPECT_EQ(preferences::GetInt("IsSFX", 1), 0);
+        preferences::SetInt("IsBGM", 0);
+        const bool said = *c.said != '\0';
+        int warnings = 0;
+        for (const std::string& line : folders.lines)
+            warnings += line.find("preferences") != line.npos;
+        if (said) {
+            EXPECT_TRUE(folders.Logged(c.said));
+            EXPECT_TRUE(folders.Logged("default"));
+            EXPECT_TRUE(folders.Logged("kept as " + copy.string()));
+            EXPECT_EQ(warnings, 1) << "said once";
+            EXPECT_EQ(storage::ReadTextFile(copy).value_or(""), c.file) << "nothing is lost";
+        } else {
+            EXPECT_EQ(warnings, 0);
+            EXPECT_FALSE(std::filesystem::exists(copy));
+        }
+        preferences::Reload();
+        EXPECT_EQ(preferences::GetInt("IsBGM", 1), 0) << "the change is saved";
+    }
 }
 
 TEST(Preferences, AFileOverOneMegabyteIsSaidAndNeverOverwritten) {

@@ -30,6 +30,23 @@ std::string LetterButton(size_t i) {
     return kQuiz + "/LetterButtons/Letter" + std::to_string(i) + "/Button";
 }
 
+TEST(AnswerLabels, AWordBrokenInsideCarriesAHyphenAndABreakBetweenWordsNone) {
+    struct Case {
+        const char* first;
+        const char* second;
+        const char* shown;
+    } cases[] = {
+        {"die Wasser", "melone", "die Wasser-\nmelone"},
+        {"die Süß", "kartoffel", "die Süß-\nkartoffel"},
+        {"la pomme ", "de terre", "la pomme \nde terre"},
+        {"la station-", "service", "la station-\nservice"},
+        {"男の子の", "お兄さん", "男の子の\nお兄さん"},
+        {"سیب‌زمینی ", "سرخ‌کرده", "سیب‌زمینی \nسرخ‌کرده"},
+        {"", "start", "\nstart"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TwoLineLabel(c.first, c.second), c.shown) << c.first;
+}
+
 enum class Play { Right, Wrong, TimeOver };
 
 class Quiz : public ::testing::Test {

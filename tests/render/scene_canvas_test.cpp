@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -9,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "render/PngSurface.h"
 #include "platform/Camera.h"
 #include "platform/Figure.h"
 #include "platform/Node.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
 #include "render/Display.h"
+#include "render/PngSurface.h"
 #include "render/SpriteCache.h"
 
 namespace ww::render {
@@ -232,6 +234,54 @@ TEST_F(CanvasTest, LabelsSitInTheirRectByAlignmentAndDirection) {
         }
         // Vertically centred: nothing in the rows above or below the node.
         EXPECT_EQ(InkIn({0, 0, 1000, 200}) + InkIn({0, 400, 1000, 1200}), 0) << c.text;
+    }
+}
+
+TEST_F(CanvasTest, LabelsStandInTheMiddleOfTheirRectInEveryScript) {
+    // Each script's line box leaves its own room above and below the letters; the letters
+    // themselves stand in the middle. Words whose ink is their letters' (no descenders, no
+    // marks above the Devanagari headline).
+    struct Case {
+        const char* text;
+        int language;
+    };
+    const std::vector<Case> cases = {
+        {"HOUSE", 1}, {"Animals", 1}, {"12", 1},   {"जानवर", 3}, {"घर", 3},
+        {"設定", 2},  {"準備中", 2},  {"選項", 5}, {"집", 0},    {"동물", 0},
+        {"خانه", 4},  {"غذا", 4},     {"۱۲", 4},
+    };
+    constexpr float kFontSize = 120.0f;  // 60 px
+    for (const Case& c : cases) {
+        Scene scene;
+        scene.Root().size = {1000, 1600};
+        scene.Root().pivot = {0, 0};
+        const Rect rect{100, 400, 800, 240};
+        Node& node = Place(scene.Root(), "Label", rect);
+        Label& label = node.AddComponent<Label>();
+        label.text = c.text;
+        label.language = c.language;
+        label.color = Color::White();
+        label.fontSize = kFontSize;
+        label.wrap = false;
+        display_->Draw(scene);
+        std::string error;
+        ASSERT_TRUE(display_->ReadPixels(&pixels_, &error)) << error;
+        int top = kHeight, bottom = -1;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 50; x < 550; ++x) {
+                const Rgb p = PixelAt(x, y);
+                if (p.r + p.g + p.b < 3 * 96) continue;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        ASSERT_LE(top, bottom) << c.text;
+        const float inkMiddle = (static_cast<float>(top + bottom) + 1.0f) / 2.0f;
+        const float rectMiddle = (rect.y + rect.h / 2.0f) * 0.5f;
+        const float px = kFontSize * 0.5f;
+        EXPECT_LT(std::fabs(inkMiddle - rectMiddle), 0.04f * px)
+            << c.text << ": its letters' middle is " << inkMiddle - rectMiddle
+            << " px from the middle of its rect";
     }
 }
 

@@ -88,5 +88,29 @@ TEST_F(TextFit, AWrappedLabelKeepsToItsLinesAndItsHeight) {
     EXPECT_GT(renderer_->Measure(text, style).height, 72);
 }
 
+TEST_F(TextFit, AWrappedLabelShrinksRatherThanCutAWordInside) {
+    // "die Wassermelone" at 40 px is wider than the box: cut, it would read "die Wassermel"
+    // over "one"; a smaller size keeps the word whole on a line of its own.
+    const std::string text = "die Wassermelone";
+    const float wordAt40 = static_cast<float>(Width("Wassermelone", Language::German, 40));
+    FitBox box = OneLine(wordAt40 * 0.8f, 40, 10);
+    box.wrap = true;
+    box.height = 400;
+    const FitResult fit = Fit(text, Language::German, box);
+    EXPECT_TRUE(fit.fits);
+    EXPECT_LT(fit.px, 40.0f);
+    TextStyle style;
+    style.lang = Language::German;
+    style.sizePx = fit.px;
+    style.wrapWidthPx = box.width;
+    const TextRenderer::Layout layout = renderer_->LayOut(text, style);
+    EXPECT_FALSE(layout.cutInsideWord);
+    EXPECT_EQ(layout.lines.size(), 2u);
+    // A word that is wider than the box even at the smallest size is still cut, and told.
+    box.smallestPx = 30;
+    box.width = wordAt40 * 0.4f;
+    EXPECT_FALSE(Fit(text, Language::German, box).fits);
+}
+
 }  // namespace
 }  // namespace ww::text

@@ -1,11 +1,13 @@
-// The second tap of a quick double tap lands on a screen that is still coming in: it takes no
-// taps then, and neither do the screens beneath it. Once it is in, it takes them.
+// The second tap of a quick double tap (or the second Enter) lands on a screen that is still
+// coming in: it takes no taps then, and neither do the screens beneath it. Once it is in, it
+// takes them.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/Input.h"
 #include "support/GameFixture.h"
 
 namespace ww {
@@ -66,6 +68,22 @@ TEST_F(DoubleTap, TheSecondTapLandsNowhereWhileTheNewScreenComesIn) {
         EXPECT_TRUE(game->Shown(c.shown));
         EXPECT_FALSE(game->Shown(c.notShown));
     }
+}
+
+TEST_F(DoubleTap, TheSecondEnterOfAQuickDoubleEnterPressesNothingOnTheNewScreen) {
+    auto game = EnterLobby();
+    game->Settle();
+    // The focus starts on the silver fish count, which opens the fish panel; the panel's first
+    // control is its close button.
+    input::PressKey("Return");
+    ASSERT_TRUE(game->Shown("Canvas/InfoPanel"));
+    game->Run(0.05f);
+    input::PressKey("Return");
+    game->Run(0.5f);
+    EXPECT_TRUE(game->Shown("Canvas/InfoPanel"));
+    // Once the panel is in, Enter presses its focused control again.
+    input::PressKey("Return");
+    EXPECT_FALSE(game->Shown("Canvas/InfoPanel"));
 }
 
 TEST_F(DoubleTap, AScreenThatHasComeInTakesTaps) {
