@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "render/OpaqueBox.h"
+#include "render/PixelBlend.h"
 #include "render/PixelStretch.h"
 #include "render/SpriteCache.h"
 
@@ -201,19 +202,17 @@ bool PopLayers::MakeStep(Layer& layer, int width, int height) {
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(layer.step.get(), &region, &pixels, &pitch) != 0) return false;
-    SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch,
-                                                       SDL_PIXELFORMAT_ARGB8888));
-    bool drawn = view != nullptr;
-    if (drawn && width == layer.box.w && height == layer.box.h) {
-        drawn = SDL_BlitSurface(layer.rest.get(), nullptr, view.get(), nullptr) == 0;
-    } else if (drawn) {
-        const SDL_Surface& rest = *layer.rest;
-        StretchPixels(static_cast<std::uint32_t*>(pixels), pitch / 4, width, height,
-                      static_cast<const std::uint32_t*>(rest.pixels), rest.pitch / 4, rest.w,
-                      rest.h);
+    // The rest picture is plain ARGB8888 (made here): copied or stretched row by row.
+    const SDL_Surface& rest = *layer.rest;
+    auto* to = static_cast<std::uint32_t*>(pixels);
+    const auto* from = static_cast<const std::uint32_t*>(rest.pixels);
+    if (width == rest.w && height == rest.h) {
+        CopyPixels(to, pitch / 4, from, rest.pitch / 4, width, height,
+                   SDL_Color{255, 255, 255, 255});
+    } else {
+        StretchPixels(to, pitch / 4, width, height, from, rest.pitch / 4, rest.w, rest.h);
     }
     SDL_UnlockTexture(layer.step.get());
-    if (!drawn) return false;
     layer.stepWidth = width;
     layer.stepHeight = height;
     layer.serial = sprites_.NewSerial();
