@@ -44,6 +44,21 @@ class Component {
     // playing, a list gliding): the frame loop sleeps only while no component is moving.
     virtual bool IsMoving() const { return false; }
 
+    // What the canvas draws it as. The widgets and figures say so themselves, so that the
+    // canvas needs one call per component instead of trying each kind in turn every frame.
+    enum class Drawn : unsigned char {
+        Nothing,
+        Group,
+        Trigger,
+        Scroll,
+        Picture,
+        Button,
+        Label,
+        Slider,
+        Figure
+    };
+    virtual Drawn DrawnAs() const { return Drawn::Nothing; }
+
     // Timed routines owned by this component.
     void StartRoutine(Routine routine);
     void StopRoutines();

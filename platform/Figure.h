@@ -133,6 +133,7 @@ class FigureSkeleton {
 // The component that shows a figure on its node (the figure is scaled to the node's size).
 class FigureDisplay : public Component {
   public:
+    Drawn DrawnAs() const override { return Drawn::Figure; }
     explicit FigureDisplay(const FigureAsset* asset = nullptr) { Bind(asset); }
     void Bind(const FigureAsset* asset);
     const FigureAsset* Asset() const { return asset_; }

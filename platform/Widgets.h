@@ -17,6 +17,7 @@ class Node;
 // button under the pointer (see FindButtonAt).
 class Button : public Component {
   public:
+    Drawn DrawnAs() const override { return Drawn::Button; }
     bool interactable = true;
     // How it looks: the node's Picture draws it; these tint it in the two states.
     Color pressedTint{0.85f, 0.85f, 0.85f, 1.0f};
@@ -51,6 +52,7 @@ enum class TextAlign { Left, Center, Right, Auto };
 // `maxLines` lines (0: as many as the box's height holds).
 class Label : public Component {
   public:
+    Drawn DrawnAs() const override { return Drawn::Label; }
     static constexpr int kKorean = 10;  // `language` of a Korean word
 
     std::string text;
@@ -75,6 +77,7 @@ class Label : public Component {
 
 class Picture : public Component {
   public:
+    Drawn DrawnAs() const override { return Drawn::Picture; }
     Sprite sprite;
     Color color = Color::White();  // tint
     bool preserveAspect = true;
@@ -84,6 +87,7 @@ class Picture : public Component {
 // Multiplies the alpha of everything below its node.
 class Group : public Component {
   public:
+    Drawn DrawnAs() const override { return Drawn::Group; }
     float alpha = 1.0f;
     bool interactable = true;  // false blocks presses below
 };
@@ -117,6 +121,7 @@ struct Gradient {
 
 class Slider : public Component {
   public:
+    Drawn DrawnAs() const override { return Drawn::Slider; }
     float minValue = 0.0f;
     float maxValue = 1.0f;
     float value = 0.0f;
@@ -132,6 +137,7 @@ class Slider : public Component {
 // released drag keeps moving and slows down while inertia is on.
 class ScrollView : public Component {
   public:
+    Drawn DrawnAs() const override { return Drawn::Scroll; }
     Node* content = nullptr;
     bool inertia = true;
     float restTop = 0.0f;             // the content's position.y when the list shows its top
@@ -164,6 +170,7 @@ class ScrollView : public Component {
 // scale up and settle over `duration`.
 class Trigger : public Component {
   public:
+    Drawn DrawnAs() const override { return Drawn::Trigger; }
     float duration = 0.35f;
     void SetTrigger(const std::string& name);
     const std::string& Current() const { return current_; }

@@ -19,7 +19,7 @@ namespace {
 
 template <class T>
 void Take(const Component* component, const T*& slot) {
-    if (slot == nullptr) slot = dynamic_cast<const T*>(component);
+    if (slot == nullptr) slot = static_cast<const T*>(component);
 }
 
 bool Contains(const Rect& outer, const Rect& inner) {
@@ -35,16 +35,37 @@ using Look = CanvasRenderer::Look;
 
 Look LookOf(const Node& node) {
     Look look;
+    using Drawn = Component::Drawn;
     for (const auto& owned : node.Components()) {
         const Component* c = owned.get();
-        Take(c, look.group);
-        Take(c, look.trigger);
-        Take(c, look.scroll);
-        Take(c, look.picture);
-        Take(c, look.button);
-        Take(c, look.label);
-        Take(c, look.slider);
-        Take(c, look.figure);
+        switch (c->DrawnAs()) {
+            case Drawn::Nothing:
+                break;
+            case Drawn::Group:
+                Take(c, look.group);
+                break;
+            case Drawn::Trigger:
+                Take(c, look.trigger);
+                break;
+            case Drawn::Scroll:
+                Take(c, look.scroll);
+                break;
+            case Drawn::Picture:
+                Take(c, look.picture);
+                break;
+            case Drawn::Button:
+                Take(c, look.button);
+                break;
+            case Drawn::Label:
+                Take(c, look.label);
+                break;
+            case Drawn::Slider:
+                Take(c, look.slider);
+                break;
+            case Drawn::Figure:
+                Take(c, look.figure);
+                break;
+        }
     }
     return look;
 }
