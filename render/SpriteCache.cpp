@@ -114,18 +114,22 @@ void SpriteCache::Clear() {
     bytes_ = 0;
 }
 
-const SpriteCache::Entry* SpriteCache::Find(const Key& key, std::uint64_t hash) {
+const SpriteCache::Entry* SpriteCache::Find(const Probe& probe, std::uint64_t hash) {
     List::iterator* found = index_.Find(hash);
     if (found == nullptr) return nullptr;
     Entry& entry = **found;
-    if (!(entry.key == key)) {
+    const Key& key = entry.key;
+    if (key.width != probe.width || key.height != probe.height || key.unitStep != probe.unitStep ||
+        key.turn != probe.turn || key.exact != probe.exact || !(key.sprite == *probe.sprite)) {
         return nullptr;  // a hash collision: the newcomer takes the slot when it is stored
     }
     entry.frame = frame_;
     return &entry;
 }
 
-const SpriteCache::Entry& SpriteCache::Store(Key key, std::uint64_t hash, SDL_Surface* surface) {
+const SpriteCache::Entry& SpriteCache::Store(const Probe& probe, std::uint64_t hash,
+                                             SDL_Surface* surface) {
+    Key key{probe.width, probe.height, probe.unitStep, probe.turn, probe.exact, *probe.sprite};
     Entry entry;
     entry.hash = hash;
     entry.serial = nextSerial_++;
@@ -225,13 +229,13 @@ SDL_Surface* SpriteCache::LoadBitmap(const Sprite& sprite, SurfacePtr& holder) {
 
 SpriteCache::Texture SpriteCache::Natural(const Sprite& sprite) {
     if (sprite.kind != Sprite::Kind::Emoji && sprite.kind != Sprite::Kind::Image) return {};
-    Key key{0, 0, 0, 0, false, sprite};
+    const Probe key{0, 0, 0, 0, false, &sprite};
     const std::uint64_t hash = HashKey(HashSprite(sprite), 0, 0, 0);
     const Entry* entry = Find(key, hash);
     if (entry == nullptr) {
         SurfacePtr holder;
         SDL_Surface* bitmap = LoadBitmap(sprite, holder);
-        entry = &Store(std::move(key), hash, bitmap);
+        entry = &Store(key, hash, bitmap);
     }
     return Of(*entry);
 }
@@ -243,7 +247,7 @@ SpriteCache::Texture SpriteCache::Exact(const Sprite& sprite, int widthPx, int h
     const int turn = static_cast<int>(std::lround(std::fmod(rotationDegrees, 360.0f) * 2.0f));
     if (!shape && turn != 0) return {};
     const int unitStep = shape ? UnitStep(pixelsPerUnit) : 0;
-    Key key{widthPx, heightPx, unitStep, turn, true, sprite};
+    const Probe key{widthPx, heightPx, unitStep, turn, true, &sprite};
     const std::uint64_t hash = HashKey(HashSprite(sprite), widthPx, heightPx, unitStep, turn, true);
     if (const Entry* entry = Find(key, hash)) return Of(*entry);
 
@@ -254,7 +258,7 @@ SpriteCache::Texture SpriteCache::Exact(const Sprite& sprite, int widthPx, int h
             log::Once("cannot draw the shape " + SpriteLabel(sprite) + " at " +
                       std::to_string(widthPx) + " x " + std::to_string(heightPx) + " px");
         }
-        return Of(Store(std::move(key), hash, surface.get()));
+        return Of(Store(key, hash, surface.get()));
     }
     const Texture natural = Natural(sprite);
     if (natural.texture == nullptr) return natural;
@@ -273,7 +277,7 @@ SpriteCache::Texture SpriteCache::Exact(const Sprite& sprite, int widthPx, int h
         }
     }
     if (!resized) return {};  // out of memory: the caller stretches the natural one
-    return Of(Store(std::move(key), hash, resized.get()));
+    return Of(Store(key, hash, resized.get()));
 }
 
 SpriteCache::Texture SpriteCache::Get(const Sprite& sprite, float widthPx, float heightPx,
@@ -284,7 +288,7 @@ SpriteCache::Texture SpriteCache::Get(const Sprite& sprite, float widthPx, float
 
     if (IsShape(sprite.kind)) {
         const int unitStep = UnitStep(pixelsPerUnit);
-        Key key{width, height, unitStep, 0, false, sprite};
+        const Probe key{width, height, unitStep, 0, false, &sprite};
         const std::uint64_t hash = HashKey(HashSprite(sprite), width, height, unitStep);
         if (const Entry* entry = Find(key, hash)) return Of(*entry);
         SurfacePtr surface(RasterizeShape(sprite, width, height, UnitOfStep(unitStep)));
@@ -292,7 +296,7 @@ SpriteCache::Texture SpriteCache::Get(const Sprite& sprite, float widthPx, float
             log::Once("cannot draw the shape " + SpriteLabel(sprite) + " at " +
                       std::to_string(width) + " x " + std::to_string(height) + " px");
         }
-        return Of(Store(std::move(key), hash, surface.get()));
+        return Of(Store(key, hash, surface.get()));
     }
 
     const Texture natural = Natural(sprite);
@@ -301,14 +305,14 @@ SpriteCache::Texture SpriteCache::Get(const Sprite& sprite, float widthPx, float
         heightPx >= natural.height * kSmallestDirectScale) {
         return natural;
     }
-    Key key{width, height, 0, 0, false, sprite};
+    const Probe key{width, height, 0, 0, false, &sprite};
     const std::uint64_t hash = HashKey(HashSprite(sprite), width, height, 0);
     if (const Entry* entry = Find(key, hash)) return Of(*entry);
     SurfacePtr holder;
     SDL_Surface* bitmap = LoadBitmap(sprite, holder);
     SurfacePtr smaller = bitmap ? text::ScaleArea(bitmap, width, height) : nullptr;
     if (!smaller) return natural;  // out of memory: the big one still draws
-    return Of(Store(std::move(key), hash, smaller.get()));
+    return Of(Store(key, hash, smaller.get()));
 }
 
 }  // namespace ww::render

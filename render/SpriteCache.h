@@ -103,10 +103,19 @@ class SpriteCache {
     };
     using List = std::list<Entry>;
 
-    const Entry* Find(const Key& key, std::uint64_t hash);
+    // A key to look for, without a copy of the sprite (made only when an entry is stored).
+    struct Probe {
+        int width = 0;
+        int height = 0;
+        int unitStep = 0;
+        int turn = 0;
+        bool exact = false;
+        const Sprite* sprite = nullptr;
+    };
+    const Entry* Find(const Probe& probe, std::uint64_t hash);
     // Makes the texture from `surface` (not taken over); a null surface keeps the failure so
     // it is not tried again every frame.
-    const Entry& Store(Key key, std::uint64_t hash, SDL_Surface* surface);
+    const Entry& Store(const Probe& probe, std::uint64_t hash, SDL_Surface* surface);
     static Texture Of(const Entry& entry) {
         return {entry.texture.get(), entry.width,  entry.height,
                 entry.opaque,        entry.serial, entry.solid};
