@@ -154,6 +154,7 @@ std::unique_ptr<Display> Display::OpenWindow(RendererChoice choice, std::string*
         }
     }
     display->canvas_ = std::make_unique<CanvasRenderer>(display->renderer_.get(), *display->text_);
+    display->ownCopies_ = TexturesReadable(display->renderer_.get());
     display->TakeSize();
     services::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     return display;
@@ -180,6 +181,7 @@ std::unique_ptr<Display> Display::OpenOffscreen(int widthPx, int heightPx, std::
         return nullptr;
     }
     display->canvas_ = std::make_unique<CanvasRenderer>(display->renderer_.get(), *display->text_);
+    display->ownCopies_ = TexturesReadable(display->renderer_.get());
     display->TakeSize();
     return display;
 }
@@ -245,7 +247,7 @@ void Display::Draw(Scene& scene) {
     SDL_Renderer* renderer = renderer_.get();
     if (frame_) SDL_SetRenderTarget(renderer, frame_.get());
     // In software the canvas writes most copies into the target's pixels itself.
-    if (!frame_ && TexturesReadable(renderer)) {
+    if (!frame_ && ownCopies_) {
         canvas_->Composer().SetDirectTarget(
             surface_ != nullptr ? surface_ : SDL_GetWindowSurface(window_.get()));
     }

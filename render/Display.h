@@ -92,6 +92,7 @@ class Display {
     bool videoStarted_ = false;
     WindowPtr window_;
     bool shown_ = false;
+    bool ownCopies_ = false;          // the canvas writes its copies into the target's pixels
     SDL_Surface* surface_ = nullptr;  // offscreen target
     RendererPtr renderer_;
     // On the GPU the window draws into this texture and copies it to the screen, so the last

@@ -11,14 +11,10 @@
 #include <vector>
 
 #include "render/PixelStretch.h"
+#include "render/SdlHandles.h"
 
 namespace ww::render {
 namespace {
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 constexpr std::uint32_t kSentinel = 0xDEADBEEFu;
 
