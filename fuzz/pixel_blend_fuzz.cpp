@@ -5,30 +5,12 @@
 #include <cstring>
 #include <vector>
 
+#include "fuzz/PixelRows.h"
 #include "render/PixelBlend.h"
-
-namespace {
-
-struct Input {
-    const std::uint8_t* data;
-    size_t size;
-    std::uint8_t Byte() {
-        if (size == 0) return 0;
-        --size;
-        return *data++;
-    }
-};
-
-// Exactly as many pixels as the rows need, so a step past the last one is an ASan report.
-std::vector<std::uint32_t> Buffer(int offset, int pitch, int width, int height) {
-    return std::vector<std::uint32_t>(static_cast<size_t>(offset + pitch * (height - 1) + width));
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     using namespace ww::render;
-    Input in{data, size};
+    ww::fuzz::Bytes in{data, size};
     const int width = 1 + in.Byte() % 64;
     const int height = 1 + in.Byte() % 6;
     const int srcPitch = width + in.Byte() % 4;
@@ -37,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     const int dstOffset = in.Byte() % 4;
     const bool blend = in.Byte() % 2 == 0;
     const SDL_Color mod{in.Byte(), in.Byte(), in.Byte(), in.Byte()};
-    std::vector<std::uint32_t> src = Buffer(srcOffset, srcPitch, width, height);
-    std::vector<std::uint32_t> start = Buffer(dstOffset, dstPitch, width, height);
+    std::vector<std::uint32_t> src = ww::fuzz::RowBuffer(srcOffset, srcPitch, width, height);
+    std::vector<std::uint32_t> start = ww::fuzz::RowBuffer(dstOffset, dstPitch, width, height);
     // Leftover bytes become pixels; once they run out, the picture repeats them.
     for (size_t i = 0; i < src.size() + start.size(); ++i) {
         std::uint32_t p = 0;

@@ -4,30 +4,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "fuzz/PixelRows.h"
 #include "render/PixelStretch.h"
-
-namespace {
-
-struct Input {
-    const std::uint8_t* data;
-    size_t size;
-    std::uint8_t Byte() {
-        if (size == 0) return 0;
-        --size;
-        return *data++;
-    }
-};
-
-// Exactly as many pixels as the rows need, so a step past the last one is an ASan report.
-std::vector<std::uint32_t> Buffer(int offset, int pitch, int width, int height) {
-    return std::vector<std::uint32_t>(static_cast<size_t>(offset + pitch * (height - 1) + width));
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     using namespace ww::render;
-    Input in{data, size};
+    ww::fuzz::Bytes in{data, size};
     const int srcWidth = 1 + in.Byte() % 48;
     const int srcHeight = 1 + in.Byte() % 12;
     const int dstWidth = 1 + in.Byte() % 96;
@@ -36,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     const int dstPitch = dstWidth + in.Byte() % 4;
     const int srcOffset = in.Byte() % 4;
     const int dstOffset = in.Byte() % 4;
-    std::vector<std::uint32_t> src = Buffer(srcOffset, srcPitch, srcWidth, srcHeight);
+    std::vector<std::uint32_t> src = ww::fuzz::RowBuffer(srcOffset, srcPitch, srcWidth, srcHeight);
     // Leftover bytes become pixels; once they run out, the picture repeats them.
     for (std::uint32_t& pixel : src) {
         std::uint32_t p = 0;
@@ -44,8 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         if (in.size == 0 && size > 0) in = {data, size};
         pixel = p;
     }
-    const std::vector<std::uint32_t> start(Buffer(dstOffset, dstPitch, dstWidth, dstHeight).size(),
-                                           0x5A5A5A5Au);
+    const std::vector<std::uint32_t> start(
+        ww::fuzz::RowBuffer(dstOffset, dstPitch, dstWidth, dstHeight).size(), 0x5A5A5A5Au);
     std::vector<std::uint32_t> plain;
     for (const PixelPath path : {PixelPath::Plain, PixelPath::Sse2, PixelPath::Avx2}) {
         if (!PixelPathRuns(path)) continue;

@@ -14,11 +14,15 @@
 
 #include "render/PixelBlend.h"
 #include "render/SdlHandles.h"
+#include "support/PixelRows.h"
 
 namespace ww::render {
 namespace {
 
-constexpr std::uint32_t kSentinel = 0xDEADBEEFu;
+using test::kPixelPaths;
+using test::PixelAt;
+using test::PixelPathName;
+using test::PixelRows;
 
 // Pixels a third fully transparent, a third fully opaque, a third in between.
 std::vector<std::uint32_t> RandomPixels(std::mt19937& random, int count) {
@@ -40,35 +44,6 @@ std::vector<std::uint32_t> RandomPixels(std::mt19937& random, int count) {
     return pixels;
 }
 
-// Rows of pixels held apart by a gap that no kernel may touch, one pixel off the vector's
-// alignment, as a picture cut out of a larger one lies.
-struct Rows {
-    int width, height, pitch;
-    std::vector<std::uint32_t> store;
-    Rows(int w, int h, int gap)
-        : width(w),
-          height(h),
-          pitch(w + gap),
-          store(static_cast<std::size_t>(1 + pitch * h), kSentinel) {}
-    std::uint32_t* Pixels() { return store.data() + 1; }
-    std::uint32_t& At(int x, int y) { return Pixels()[y * pitch + x]; }
-    void Fill(const std::vector<std::uint32_t>& from) {
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x)
-                At(x, y) = from[static_cast<std::size_t>(y * width + x)];
-        }
-    }
-    bool GapUntouched() {
-        if (store[0] != kSentinel) return false;
-        for (int y = 0; y < height; ++y) {
-            for (int x = width; x < pitch; ++x) {
-                if (At(x, y) != kSentinel) return false;
-            }
-        }
-        return true;
-    }
-};
-
 SurfacePtr SurfaceOf(const std::vector<std::uint32_t>& pixels, int w, int h, Uint32 format) {
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format));
     for (int y = 0; y < h; ++y) {
@@ -77,11 +52,6 @@ SurfacePtr SurfaceOf(const std::vector<std::uint32_t>& pixels, int w, int h, Uin
         for (int x = 0; x < w; ++x) row[x] = pixels[static_cast<std::size_t>(y * w + x)];
     }
     return surface;
-}
-
-std::uint32_t SurfaceAt(const SDL_Surface& s, int x, int y) {
-    return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s.pixels) +
-                                                  y * s.pitch)[x];
 }
 
 int WidestGap(std::uint32_t a, std::uint32_t b, bool withAlpha) {
@@ -96,11 +66,6 @@ int WidestGap(std::uint32_t a, std::uint32_t b, bool withAlpha) {
 std::uint32_t Modulated(std::uint32_t p, SDL_Color mod) {
     return ((p >> 24) * mod.a / 255) << 24 | (((p >> 16) & 255) * mod.r / 255) << 16 |
            (((p >> 8) & 255) * mod.g / 255) << 8 | ((p & 255) * mod.b / 255);
-}
-
-const PixelPath kPaths[] = {PixelPath::Plain, PixelPath::Sse2, PixelPath::Avx2};
-const char* PathName(PixelPath path) {
-    return path == PixelPath::Plain ? "plain" : path == PixelPath::Sse2 ? "sse2" : "avx2";
 }
 
 struct Case {
@@ -136,13 +101,13 @@ TEST(PixelBlend, MatchesSdlBlitOnEveryPathWidthAndTarget) {
                     SDL_SetSurfaceAlphaMod(src.get(), c.mod.a);
                     ASSERT_EQ(SDL_BlitSurface(src.get(), nullptr, expected.get(), nullptr), 0);
 
-                    Rows from(width, kHeight, 3);
+                    PixelRows from(width, kHeight, 3);
                     from.Fill(srcPixels);
-                    Rows plain(width, kHeight, 5);
-                    for (const PixelPath path : kPaths) {
+                    PixelRows plain(width, kHeight, 5);
+                    for (const PixelPath path : kPixelPaths) {
                         if (!PixelPathRuns(path)) continue;
-                        SCOPED_TRACE(PathName(path));
-                        Rows onto(width, kHeight, 5);
+                        SCOPED_TRACE(PixelPathName(path));
+                        PixelRows onto(width, kHeight, 5);
                         onto.Fill(dstPixels);
                         (mode == SDL_BLENDMODE_BLEND ? BlendPixelsOn : CopyPixelsOn)(
                             path, onto.Pixels(), onto.pitch, from.Pixels(), from.pitch, width,
@@ -158,7 +123,7 @@ TEST(PixelBlend, MatchesSdlBlitOnEveryPathWidthAndTarget) {
                                 const std::uint32_t d =
                                     dstPixels[static_cast<std::size_t>(y * width + x)];
                                 const std::uint32_t got = onto.At(x, y);
-                                const std::uint32_t sdl = SurfaceAt(*expected, x, y);
+                                const std::uint32_t sdl = PixelAt(*expected, x, y);
                                 const int gap = WidestGap(got, sdl, argb);
                                 // Every copy does what SDL does, to the bit.
                                 EXPECT_EQ(gap, 0)
@@ -184,7 +149,7 @@ TEST(PixelBlend, MatchesSdlBlitOnEveryPathWidthAndTarget) {
 TEST(PixelBlend, FillCoversTheRectangleAndNothingElse) {
     for (const int width : {1, 3, 4, 7, 8, 9, 33}) {
         SCOPED_TRACE(width);
-        Rows rows(width, 4, 3);
+        PixelRows rows(width, 4, 3);
         FillPixels(rows.Pixels(), rows.pitch, width, 4, 0x80FF2010u);
         EXPECT_TRUE(rows.GapUntouched());
         for (int y = 0; y < 4; ++y) {
@@ -194,8 +159,8 @@ TEST(PixelBlend, FillCoversTheRectangleAndNothingElse) {
 }
 
 TEST(PixelBlend, NothingToDrawTouchesNothing) {
-    Rows onto(8, 2, 2);
-    Rows from(8, 2, 2);
+    PixelRows onto(8, 2, 2);
+    PixelRows from(8, 2, 2);
     from.Fill(std::vector<std::uint32_t>(16, 0xFF123456u));
     const auto before = onto.store;
     BlendPixels(onto.Pixels(), onto.pitch, from.Pixels(), from.pitch, 0, 2, {255, 255, 255, 255});

@@ -12,38 +12,16 @@
 
 #include "render/PixelStretch.h"
 #include "render/SdlHandles.h"
+#include "support/PixelRows.h"
 
 namespace ww::render {
 namespace {
 
-constexpr std::uint32_t kSentinel = 0xDEADBEEFu;
-
-// Rows held apart by a gap no stretch may touch, one pixel off the vector's alignment.
-struct Rows {
-    int width, height, pitch;
-    std::vector<std::uint32_t> store;
-    Rows(int w, int h, int gap)
-        : width(w),
-          height(h),
-          pitch(w + gap),
-          store(static_cast<std::size_t>(1 + pitch * h + gap), kSentinel) {}
-    std::uint32_t* Pixels() { return store.data() + 1; }
-    std::uint32_t& At(int x, int y) { return Pixels()[y * pitch + x]; }
-    bool GapUntouched() {
-        if (store.front() != kSentinel || store.back() != kSentinel) return false;
-        for (int y = 0; y < height; ++y) {
-            for (int x = width; x < pitch; ++x) {
-                if (At(x, y) != kSentinel) return false;
-            }
-        }
-        return true;
-    }
-};
-
-std::uint32_t SurfaceAt(const SDL_Surface& s, int x, int y) {
-    return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s.pixels) +
-                                                  y * s.pitch)[x];
-}
+using test::kPixelPaths;
+using test::kSentinel;
+using test::PixelAt;
+using test::PixelPathName;
+using test::PixelRows;
 
 struct Case {
     int srcWidth, srcHeight, dstWidth, dstHeight;
@@ -65,16 +43,11 @@ std::vector<Case> Cases() {
     return cases;
 }
 
-const PixelPath kPaths[] = {PixelPath::Plain, PixelPath::Sse2, PixelPath::Avx2};
-const char* PathName(PixelPath path) {
-    return path == PixelPath::Plain ? "plain" : path == PixelPath::Sse2 ? "sse2" : "avx2";
-}
-
 TEST(PixelStretch, MatchesSdlSoftStretchLinearOnEveryPath) {
     std::mt19937 random(20261225);
     for (const Case& c : Cases()) {
         SCOPED_TRACE(NameOf(c));
-        Rows from(c.srcWidth, c.srcHeight, 3);
+        PixelRows from(c.srcWidth, c.srcHeight, 3);
         SurfacePtr src(SDL_CreateRGBSurfaceWithFormat(0, c.srcWidth, c.srcHeight, 32,
                                                       SDL_PIXELFORMAT_ARGB8888));
         SurfacePtr expected(SDL_CreateRGBSurfaceWithFormat(0, c.dstWidth, c.dstHeight, 32,
@@ -87,11 +60,11 @@ TEST(PixelStretch, MatchesSdlSoftStretchLinearOnEveryPath) {
         }
         ASSERT_EQ(SDL_SoftStretchLinear(src.get(), nullptr, expected.get(), nullptr), 0);
 
-        Rows plain(c.dstWidth, c.dstHeight, 5);
-        for (const PixelPath path : kPaths) {
+        PixelRows plain(c.dstWidth, c.dstHeight, 5);
+        for (const PixelPath path : kPixelPaths) {
             if (!PixelPathRuns(path)) continue;
-            SCOPED_TRACE(PathName(path));
-            Rows onto(c.dstWidth, c.dstHeight, 5);
+            SCOPED_TRACE(PixelPathName(path));
+            PixelRows onto(c.dstWidth, c.dstHeight, 5);
             StretchPixelsOn(path, onto.Pixels(), onto.pitch, c.dstWidth, c.dstHeight, from.Pixels(),
                             from.pitch, c.srcWidth, c.srcHeight);
             ASSERT_TRUE(onto.GapUntouched());
@@ -100,7 +73,7 @@ TEST(PixelStretch, MatchesSdlSoftStretchLinearOnEveryPath) {
             ASSERT_EQ(onto.store, plain.store) << "differs from the plain path";
             for (int y = 0; y < c.dstHeight; ++y) {
                 for (int x = 0; x < c.dstWidth; ++x) {
-                    ASSERT_EQ(onto.At(x, y), SurfaceAt(*expected, x, y))
+                    ASSERT_EQ(onto.At(x, y), PixelAt(*expected, x, y))
                         << std::hex << "at " << std::dec << x << ", " << y;
                 }
             }
@@ -109,13 +82,13 @@ TEST(PixelStretch, MatchesSdlSoftStretchLinearOnEveryPath) {
 }
 
 TEST(PixelStretch, NothingToDrawTouchesNothing) {
-    Rows from(4, 4, 2);
-    for (const PixelPath path : kPaths) {
-        Rows onto(4, 4, 2);
+    PixelRows from(4, 4, 2);
+    for (const PixelPath path : kPixelPaths) {
+        PixelRows onto(4, 4, 2);
         StretchPixelsOn(path, onto.Pixels(), onto.pitch, 0, 4, from.Pixels(), from.pitch, 4, 4);
         StretchPixelsOn(path, onto.Pixels(), onto.pitch, 4, 0, from.Pixels(), from.pitch, 4, 4);
         StretchPixelsOn(path, onto.Pixels(), onto.pitch, 4, 4, from.Pixels(), from.pitch, 0, 4);
-        for (const std::uint32_t p : onto.store) EXPECT_EQ(p, kSentinel) << PathName(path);
+        for (const std::uint32_t p : onto.store) EXPECT_EQ(p, kSentinel) << PixelPathName(path);
     }
 }
 
